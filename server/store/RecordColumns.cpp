@@ -1,0 +1,63 @@
+#include "server/store/RecordColumns.h"
+
+#include <fmt/format.h>
+
+namespace dld::server {
+
+std::string RecordColumnList()
+{
+    std::string list;
+    for (auto key : RECORD_KEYS) {
+        list += list.empty() ? "" : ", ";
+        list += key;
+    }
+    return list;
+}
+
+std::string RecordAssignmentList(std::string (*placeholder)(int))
+{
+    std::string list;
+    for (std::size_t i = 1; i < RECORD_KEYS.size(); ++i) {
+        list += list.empty() ? "" : ", ";
+        list += fmt::format("{} = {}", RECORD_KEYS[i], placeholder(static_cast<int>(i) + 1));
+    }
+    return list;
+}
+
+std::string SecretHashToHex(const SecretHash& hash)
+{
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char byte : hash) {
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 0x0f];
+    }
+    return text;
+}
+
+bool SecretHashFromHex(std::string_view text, SecretHash& hash)
+{
+    if (text.size() != hash.size() * 2) {
+        return false;
+    }
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        return -1;
+    };
+    for (std::size_t i = 0; i < hash.size(); ++i) {
+        int high = nibble(text[2 * i]);
+        int low = nibble(text[2 * i + 1]);
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        hash[i] = static_cast<unsigned char>(high << 4 | low);
+    }
+    return true;
+}
+
+}  // namespace dld::server

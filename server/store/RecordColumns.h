@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "server/store/Store.h"
+
+namespace dld::server {
+
+/// Returns the record's column names in record order ("player_id, username, …"), as both backends name them.
+std::string RecordColumnList();
+
+/// Returns the record columns after the id as "username = P2, …", with `placeholder(n)` naming parameter n.
+std::string RecordAssignmentList(std::string (*placeholder)(int));
+
+/// Returns `hash` as 64 lower-case hex digits, the stored form of a secret hash.
+std::string SecretHashToHex(const SecretHash& hash);
+
+/// Reads 64 hex digits into `hash`; false when the text is not a hash.
+bool SecretHashFromHex(std::string_view text, SecretHash& hash);
+
+}  // namespace dld::server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/store/PlayerRecord.h"
+#include "server/week/Clock.h"
+
+namespace dld::server {
+
+/// SHA-256 of a player's ownership secret; the only form in which a secret is stored.
+using SecretHash = std::array<unsigned char, 32>;
+
+/// Outcome of a storage operation.
+enum class StoreStatus {
+    Ok,
+    NotFound,
+    AlreadyExists,
+    Failed,
+};
+
+/// A stored player: the record and the hash of the secret that proves ownership of it.
+struct StoredPlayer {
+    PlayerRecord record;
+    SecretHash secretHash{};
+};
+
+/// A score sent for a week; the week keeps the best one of each player.
+struct ScoreEntry {
+    UtcSeconds weekStart;
+    std::string playerId;
+    std::string username;
+    std::int32_t score = 0;
+    UtcSeconds achievedAt;
+};
+
+/// One row of a weekly list, in rank order.
+struct LeaderboardEntry {
+    std::string username;
+    std::int32_t score = 0;
+    std::string playerId;
+    bool prizeTaken = false;
+
+    bool operator==(const LeaderboardEntry&) const = default;
+};
+
+/// The server's storage of players and weekly scores; every operation is one durable transaction
+/// and is safe to call from many threads at once.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    /// Stores a new player; AlreadyExists (and nothing changed) when the id is taken.
+    virtual StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) = 0;
+
+    /// Reads a player into `player`; NotFound when the id is unknown.
+    virtual StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) = 0;
+
+    /// Replaces the whole record of an existing player; NotFound when the id is unknown.
+    virtual StoreStatus UpdatePlayer(const PlayerRecord& record) = 0;
+
+    /// Enters a score into its week; `raised` tells whether it became the player's best of that week.
+    virtual StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) = 0;
+
+    /// Marks the prize of a player's week taken; NotFound unless the player's best of that week is `score`.
+    virtual StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score) = 0;
+
+    /// Reads the best `limit` players of a week, highest score first, earlier scores first on a tie.
+    virtual StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries) = 0;
+};
+
+}  // namespace dld::server

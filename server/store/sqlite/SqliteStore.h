@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/store/Store.h"
+
+namespace dld::server {
+
+/// The embedded storage: one SQLite file in WAL mode. Reads run on a pool of reader connections; writes go
+/// to one writer thread that commits the writes waiting at that moment in one durable transaction
+/// (group commit), and each caller returns only once its transaction is on disk.
+class SqliteStore : public Store {
+public:
+    /// Opens or creates the database at `path` and brings its schema up to date; nothing (with `error`) on failure.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string& error);
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+    /// Finishes the writes already queued, then closes the database.
+    ~SqliteStore() override;
+
+    StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) override;
+    StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
+    StoreStatus UpdatePlayer(const PlayerRecord& record) override;
+    StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) override;
+    StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score) override;
+    StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries) override;
+
+private:
+    struct Reader;
+    struct Writer;
+    struct WriteJob;
+
+    explicit SqliteStore(std::string path);
+    bool Start(std::string& error);
+    std::unique_ptr<Reader> AcquireReader();
+    void ReleaseReader(std::unique_ptr<Reader> reader);
+    StoreStatus Write(std::function<StoreStatus(Writer&)> work);
+    void RunWriter();
+    bool CommitTogether(const std::vector<WriteJob*>& jobs);
+
+    std::string path;
+    std::unique_ptr<Writer> writer;
+
+    std::mutex readersMutex;
+    std::vector<std::unique_ptr<Reader>> idleReaders;
+
+    std::mutex queueMutex;
+    std::condition_variable queueSignal;
+    std::vector<WriteJob*> queue;
+    bool stopping = false;
+    std::thread writerThread;
+};
+
+}  // namespace dld::server

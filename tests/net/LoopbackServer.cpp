@@ -1,0 +1,93 @@
+#include "net/LoopbackServer.h"
+
+#include <string>
+
+namespace nettest {
+
+namespace {
+
+constexpr std::size_t BROKEN_REPLY_LENGTH = 1000;
+
+void echoBody(const httplib::Request& request, httplib::Response& response) {
+    response.set_content(request.body, "text/plain");
+}
+
+// Replies with the value of the named request header, or 404 when it was not sent.
+void echoHeader(const httplib::Request& request, httplib::Response& response) {
+    const std::string name = request.matches[1];
+    if (!request.has_header(name.c_str())) {
+        response.status = 404;
+        response.set_content("absent", "text/plain");
+        return;
+    }
+    response.set_content(request.get_header_value(name.c_str()), "text/plain");
+}
+
+// Replies with the decoded form fields, one "key=value" line each, as a form parser reads them.
+void echoFields(const httplib::Request& request, httplib::Response& response) {
+    std::string lines;
+    for (const auto& [key, value] : request.params) {
+        lines += key + "=" + value + "\n";
+    }
+    response.set_content(lines, "text/plain");
+}
+
+void replyStatus(const httplib::Request& request, httplib::Response& response) {
+    const std::string status = request.matches[1];
+    response.status = std::stoi(status);
+    response.set_content("body of " + status, "text/plain");
+}
+
+// Promises a long reply, sends its first bytes and drops the connection.
+void replyBroken(const httplib::Request&, httplib::Response& response) {
+    response.set_content_provider(BROKEN_REPLY_LENGTH, "text/plain",
+                                  [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset == 0) {
+                                          sink.write("partial", 7);
+                                      }
+                                      return false;
+                                  });
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer() {
+    server.set_keep_alive_timeout(1);
+    server.Post("/echo", echoBody);
+    server.Post("/fields", echoFields);
+    server.Get(R"(/header/([A-Za-z-]+))", echoHeader);
+    server.Post(R"(/header/([A-Za-z-]+))", echoHeader);
+    server.Get(R"(/status/(\d+))", replyStatus);
+    server.Post(R"(/status/(\d+))", replyStatus);
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("hello there", "text/plain");
+    });
+    server.Get("/broken", replyBroken);
+    server.Get("/redirect/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/hello");
+    });
+    server.Get("/redirect/file", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("file:///etc/hostname");
+    });
+    server.Get("/redirect/loop", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/redirect/loop");
+    });
+    const int bound = server.bind_to_any_port("127.0.0.1");
+    if (bound > 0) {
+        port = bound;
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    server.stop();
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+std::string LoopbackServer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port) + std::string(path);
+}
+
+}  // namespace nettest
