@@ -82,16 +82,15 @@ constexpr std::int32_t ROOT_ID = 1;
 constexpr std::int32_t LIBRARY_ID = 2;
 
 nrbf::Member Declare(const BoolField& field) {
-    return {std::string(field.name), nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Boolean};
+    return nrbf::Member::Primitive(std::string(field.name), nrbf::PrimitiveType::Boolean);
 }
 
 nrbf::Member Declare(const IntField& field) {
-    return {std::string(field.name), nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int32};
+    return nrbf::Member::Primitive(std::string(field.name), nrbf::PrimitiveType::Int32);
 }
 
 nrbf::Member Declare(const FlagsField& field) {
-    return {std::string(field.name), nrbf::BinaryType::PrimitiveArray,
-            nrbf::PrimitiveType::Boolean};
+    return nrbf::Member::PrimitiveArray(std::string(field.name), nrbf::PrimitiveType::Boolean);
 }
 
 // Each Apply copies one member's value into the record and returns an empty text, or says why

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,29 @@ struct Member {
     /// The library of Class members.
     std::int32_t libraryId = 0;
     bool operator==(const Member&) const = default;
+
+    /// A member of a primitive type.
+    static Member Primitive(std::string name, PrimitiveType type) {
+        return {std::move(name), BinaryType::Primitive, type, {}, 0};
+    }
+    /// A member holding a single-dimension array of a primitive type.
+    static Member PrimitiveArray(std::string name, PrimitiveType type) {
+        return {std::move(name), BinaryType::PrimitiveArray, type, {}, 0};
+    }
+    /// A member typed by its kind alone (String, Object, ObjectArray or StringArray).
+    static Member OfKind(std::string name, BinaryType type) {
+        return {std::move(name), type, PrimitiveType::Null, {}, 0};
+    }
+    /// A member of a runtime class.
+    static Member SystemClass(std::string name, std::string className) {
+        return {std::move(name), BinaryType::SystemClass, PrimitiveType::Null, std::move(className),
+                0};
+    }
+    /// A member of a class of the library `libraryId`.
+    static Member Class(std::string name, std::string className, std::int32_t libraryId) {
+        return {std::move(name), BinaryType::Class, PrimitiveType::Null, std::move(className),
+                libraryId};
+    }
 };
 
 /// The metadata of a class: its name, library and members, shared by all its instances.

@@ -10,8 +10,10 @@
 namespace nrbf::test {
 
 /// The names of the four streams that .NET's own serialiser wrote.
-inline constexpr std::string_view LINK_AREA = "dotnet-winforms_SerializableTypesTests_ClassicLinkArea.bin";
-inline constexpr std::string_view PADDING = "dotnet-winforms_SerializableTypesTests_ClassicPadding.bin";
+inline constexpr std::string_view LINK_AREA =
+    "dotnet-winforms_SerializableTypesTests_ClassicLinkArea.bin";
+inline constexpr std::string_view PADDING =
+    "dotnet-winforms_SerializableTypesTests_ClassicPadding.bin";
 inline constexpr std::string_view AX_HOST_STATE =
     "dotnet-winforms_SerializableTypesTests_ClassicAxHostState.bin";
 inline constexpr std::string_view LIST_VIEW_ITEM =
