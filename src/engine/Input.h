@@ -40,8 +40,12 @@ class Input {
 public:
     /// Number of touches on the screen this frame.
     int touchCount() const { return static_cast<int>(current.touches.size()); }
-    /// The touch at `index` (0 ≤ index < touchCount()).
-    const Touch& GetTouch(int index) const { return current.touches.at(static_cast<std::size_t>(index)); }
+    /// The touch at `index`; a lifted finger (phase Ended) for an index out of range.
+    const Touch& GetTouch(int index) const {
+        static const Touch none{0, {0, 0}, {0, 0}, TouchPhase::Ended, 0};
+        if (index < 0 || index >= touchCount()) return none;
+        return current.touches[static_cast<std::size_t>(index)];
+    }
     /// True when `key` went down this frame.
     bool GetKeyDown(Key key) const { return current.keysDown.count(key) > 0; }
     /// All touches of this frame.
