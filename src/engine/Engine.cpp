@@ -335,6 +335,7 @@ void Engine::Frame(double realSeconds) {
     clock.BeginFrame(realSeconds);
     inputModel.Sample();
     webClient->Poll();
+    uiSystem.HandleTouches(inputModel.touches());
     FlushAwake();
     RunStarts();
     RunPhysicsSteps();

@@ -26,6 +26,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -41,8 +42,8 @@ struct EngineConfig {
 };
 
 /// The engine core: owns every object of the running scene and the survivors, and runs one frame
-/// at a time in a fixed order (input, physics steps, Start, Update, scheduled calls, tasks,
-/// LateUpdate, rendering, end-of-frame tasks, destruction, scene load).
+/// at a time in a fixed order (input, web replies, UI clicks, physics steps, Start, Update,
+/// scheduled calls, tasks, LateUpdate, rendering, end-of-frame tasks, destruction, scene load).
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -98,6 +99,8 @@ public:
     Input& input() { return inputModel; }
     PhysicsWorld& physics() { return physicsWorld; }
     AudioSystem& audio() { return audioSystem; }
+    /// The canvases, their buttons' touches and the UI draw list.
+    UISystem& ui() { return uiSystem; }
     SceneManager& scenes() { return sceneManager; }
     TaskScheduler& tasks() { return taskScheduler; }
     StoredSettings& settings() { return *storedSettings; }
@@ -151,6 +154,7 @@ private:
     Input inputModel;
     PhysicsWorld physicsWorld;
     AudioSystem audioSystem;
+    UISystem uiSystem;
     SceneManager sceneManager;
     TaskScheduler taskScheduler{clock};
     Paths folders;
