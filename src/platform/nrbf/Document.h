@@ -15,18 +15,21 @@ namespace nrbf {
 
 /// A value of the .NET TimeSpan type: signed ticks of 100 ns.
 struct TimeSpan {
+    /// The signed count of 100 ns ticks.
     std::int64_t ticks = 0;
     bool operator==(const TimeSpan&) const = default;
 };
 
 /// A value of the .NET DateTime type, as the stream carries it (ticks and kind bits).
 struct DateTime {
+    /// The 62 bits of ticks and 2 bits of kind, as written.
     std::uint64_t value = 0;
     bool operator==(const DateTime&) const = default;
 };
 
 /// A member value or array element that names an object of the stream by its id.
 struct Reference {
+    /// The id of the object named.
     std::int32_t id = 0;
     bool operator==(const Reference&) const = default;
 };
@@ -39,6 +42,7 @@ using Value = std::variant<std::monostate, bool, std::uint8_t, std::int8_t, char
 
 /// One member of a class as its class record declares it.
 struct Member {
+    /// The member's name (a field name, for serialisable classes).
     std::string name;
     /// Object for members of classes written without member types.
     BinaryType type = BinaryType::Object;
@@ -76,17 +80,21 @@ struct Member {
 
 /// The metadata of a class: its name, library and members, shared by all its instances.
 struct ClassInfo {
+    /// The class's full name.
     std::string name;
     /// The library id, or 0 for a system class (one of the runtime's own library).
     std::int32_t libraryId = 0;
     /// False when the class record carried no member types (values are then each a record).
     bool hasMemberTypes = false;
+    /// The members in the order their values are written.
     std::vector<Member> members;
 };
 
 /// An instance of a class: its metadata and one value per member, in member order.
 struct ClassObject {
+    /// The class, shared with the other instances that name it.
     std::shared_ptr<const ClassInfo> classInfo;
+    /// One value per member, in member order.
     std::vector<Value> values;
 
     /// The value of the member called `name`, or null when the class has no such member.
@@ -95,6 +103,7 @@ struct ClassObject {
 
 /// A string object (BinaryObjectString), kept as the stream's UTF-8 bytes.
 struct StringObject {
+    /// The string's UTF-8 bytes.
     std::string value;
 };
 
@@ -104,6 +113,7 @@ struct ArrayObject {
     BinaryType elementType = BinaryType::Primitive;
     /// The element type of a primitive array.
     PrimitiveType primitive = PrimitiveType::Null;
+    /// The elements in index order (nulls included).
     std::vector<Value> elements;
 };
 
@@ -113,9 +123,13 @@ using Object = std::variant<ClassObject, StringObject, ArrayObject>;
 /// A whole stream as read: its header, libraries and objects by id. Every reference in it names
 /// an object of the document.
 struct Document {
+    /// The id of the root object, from the header.
     std::int32_t rootId = 0;
+    /// The header id (-1 for a plain object graph).
     std::int32_t headerId = 0;
+    /// The library names by library id.
     std::map<std::int32_t, std::string> libraries;
+    /// Every object of the stream by id, those written inline included.
     std::map<std::int32_t, Object> objects;
 
     /// The object with this id, or null.

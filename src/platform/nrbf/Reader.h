@@ -12,7 +12,9 @@ namespace nrbf {
 
 /// What reading a stream gave: the document, or no document and the reason for the log.
 struct ReadResult {
+    /// The document, when the whole stream was understood.
     std::optional<Document> document;
+    /// Why there is no document (empty when there is one).
     std::string error;
 };
 
