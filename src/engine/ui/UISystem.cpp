@@ -91,7 +91,14 @@ std::vector<UIDrawItem> UISystem::DrawList() const {
 }
 
 GameObject* UISystem::Raycast(glm::vec2 screenPoint) const {
-    std::vector<Node> nodes = VisibleNodes();
+    return TopTargetAt(VisibleNodes(), screenPoint);
+}
+
+Button* UISystem::ButtonAt(glm::vec2 screenPoint) const {
+    return ButtonAt(VisibleNodes(), screenPoint);
+}
+
+GameObject* UISystem::TopTargetAt(const std::vector<Node>& nodes, glm::vec2 screenPoint) {
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         if (TakesTouches(*node->object) && node->placement.Contains(screenPoint))
             return node->object;
@@ -99,9 +106,9 @@ GameObject* UISystem::Raycast(glm::vec2 screenPoint) const {
     return nullptr;
 }
 
-Button* UISystem::ButtonAt(glm::vec2 screenPoint) const {
+Button* UISystem::ButtonAt(const std::vector<Node>& nodes, glm::vec2 screenPoint) {
     // A touch on a button's label or icon is a touch on the button.
-    for (GameObject* object = Raycast(screenPoint); object;) {
+    for (GameObject* object = TopTargetAt(nodes, screenPoint); object;) {
         if (Button* button = object->GetComponent<Button>(); button && button->enabled())
             return button;
         if (object->GetComponent<Canvas>()) return nullptr;
@@ -123,6 +130,8 @@ void UISystem::HandleTouches(const std::vector<Touch>& touches) {
                             [&](const Touch& touch) { return touch.fingerId == press.fingerId; });
     });
 
+    // Nothing changes the UI while the touches are read, so one look at it serves them all.
+    const std::vector<Node> nodes = touches.empty() ? std::vector<Node>{} : VisibleNodes();
     std::vector<Ref<Button>> clicked;
     for (const Touch& touch : touches) {
         auto press = std::find_if(presses.begin(), presses.end(), [&](const Press& held) {
@@ -131,7 +140,7 @@ void UISystem::HandleTouches(const std::vector<Touch>& touches) {
         switch (touch.phase) {
             case TouchPhase::Began: {
                 if (press != presses.end()) presses.erase(press);
-                Button* button = ButtonAt(touch.position);
+                Button* button = ButtonAt(nodes, touch.position);
                 if (button && button->interactable())
                     presses.push_back(Press{touch.fingerId, button, true});
                 break;
@@ -139,11 +148,11 @@ void UISystem::HandleTouches(const std::vector<Touch>& touches) {
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
                 if (press != presses.end())
-                    press->over = ButtonAt(touch.position) == press->button.get();
+                    press->over = ButtonAt(nodes, touch.position) == press->button.get();
                 break;
             case TouchPhase::Ended:
                 if (press != presses.end()) {
-                    if (ButtonAt(touch.position) == press->button.get())
+                    if (ButtonAt(nodes, touch.position) == press->button.get())
                         clicked.push_back(press->button);
                     presses.erase(press);
                 }

@@ -48,6 +48,8 @@ class UISystem {
     };
 
     std::vector<Node> VisibleNodes() const;
+    static GameObject* TopTargetAt(const std::vector<Node>& nodes, glm::vec2 screenPoint);
+    static Button* ButtonAt(const std::vector<Node>& nodes, glm::vec2 screenPoint);
     void CollectChildren(GameObject& parent, const UIPlacement& placement, int sortingOrder,
                          std::vector<Node>& nodes) const;
 
