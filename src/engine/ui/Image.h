@@ -21,6 +21,7 @@ class Image : public Graphic {
     /// Where a radial fill starts (from the centre towards that edge).
     static constexpr int RADIAL_BOTTOM = 0, RADIAL_RIGHT = 1, RADIAL_TOP = 2, RADIAL_LEFT = 3;
 
+    /// How the fill grows as the amount rises.
     FillMethod fillMethod = FillMethod::Horizontal;
     /// One of the origins of the fill method.
     int fillOrigin = ORIGIN_LEFT;

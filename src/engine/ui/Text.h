@@ -9,7 +9,7 @@ namespace engine {
 /// A text drawn in its widget rect, in the UI font; "\n" starts a new line.
 class Text : public Graphic {
   public:
-    /// Where the lines sit in the rect.
+    /// The nine places a block of lines can sit in a rect.
     enum class Alignment {
         UpperLeft,
         UpperCenter,
@@ -35,7 +35,9 @@ class Text : public Graphic {
     std::string text;
     /// The glyphs' height in canvas units.
     float fontSize = 40.0f;
+    /// Where the lines sit in the rect.
     Alignment alignment = Alignment::MiddleCenter;
+    /// Drawn in the bold face of the UI font.
     bool bold = false;
 };
 
