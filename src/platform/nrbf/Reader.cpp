@@ -61,7 +61,13 @@ std::string RecordName(std::uint8_t type) {
                                                           "MethodCall",
                                                           "MethodReturn"};
     if (type < names.size() && names[type]) return names[type];
-    return "unknown record type " + std::to_string(type);
+    return {};
+}
+
+std::string Unexpected(std::uint8_t type) {
+    std::string name = RecordName(type);
+    return name.empty() ? "unknown record type " + std::to_string(type)
+                        : "unexpected " + name + " record";
 }
 
 // The size of a primitive of fixed size; 0 for Char, whose UTF-8 form takes 1 to 3 bytes.
@@ -273,7 +279,7 @@ class Parser {
         std::int32_t minor = 0;
         if (!ReadLittleEndian(type, "the header")) return false;
         if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
-            return Fail("not a binary object stream (starts with " + RecordName(type) + ")");
+            return Fail("not a binary object stream");
         }
         if (!ReadInt32(document.rootId, "the root id") ||
             !ReadInt32(document.headerId, "the header id") ||
@@ -349,7 +355,7 @@ class Parser {
         auto permit = [&](unsigned kind) {
             if (allowed & kind) return true;
             --position;
-            return Fail("unexpected " + RecordName(byte) + " record");
+            return Fail(Unexpected(byte));
         };
         nulls = 0;
         std::int32_t id = 0;
@@ -417,7 +423,7 @@ class Parser {
             }
             default:
                 --position;
-                return Fail("unexpected " + RecordName(byte) + " record");
+                return Fail(Unexpected(byte));
         }
     }
 

@@ -50,6 +50,10 @@ struct ByteBuilder {
     }
     /// The header of a stream whose root object has id 1.
     ByteBuilder& Header() { return Byte(0x00).Int32(1).Int32(-1).Int32(1).Int32(0); }
+    /// A BinaryObjectString record.
+    ByteBuilder& ObjectString(std::int32_t id, std::string_view text) {
+        return Byte(0x06).Int32(id).String(text);
+    }
     /// BinaryLibrary 2, "L".
     ByteBuilder& Library() { return Byte(0x0C).Int32(2).String("L"); }
 };

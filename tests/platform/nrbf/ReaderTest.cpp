@@ -137,6 +137,55 @@ TEST(NrbfReaderReferenceStreams, EveryShortenedOrLengthenedStreamIsRejected) {
     }
 }
 
+TEST(NrbfReaderRecords, ObjectAndStringArraysExpandRunsOfNulls) {
+    ByteBuilder stream;
+    stream.Header();
+    stream.Byte(0x10).Int32(1).Int32(6);    // ArraySingleObject 1 of 6 elements:
+    stream.ObjectString(2, "a");            //   "a" (string object 2)
+    stream.Byte(0x0D).Byte(3);              //   three nulls
+    stream.Byte(0x09).Int32(2);             //   "a" again, by reference
+    stream.Byte(0x08).Byte(0x08).Int32(7);  //   the Int32 7
+    stream.Byte(0x11).Int32(3).Int32(301);  // ArraySingleString 3 of 301 elements:
+    stream.Byte(0x0E).Int32(300);           //   300 nulls
+    stream.ObjectString(4, "b");            //   "b"
+    stream.Byte(0x0B);
+    ReadResult read = Read(stream.bytes);
+    ASSERT_TRUE(read.document) << read.error;
+    const auto& objects = std::get<ArrayObject>(*read.document->Root());
+    EXPECT_EQ(objects.elementType, BinaryType::Object);
+    EXPECT_EQ(objects.elements,
+              (std::vector<Value>{Reference{2}, {}, {}, {}, Reference{2}, std::int32_t{7}}));
+    const auto& strings = std::get<ArrayObject>(*read.document->Find(3));
+    EXPECT_EQ(strings.elementType, BinaryType::String);
+    ASSERT_EQ(strings.elements.size(), 301u);
+    EXPECT_EQ(strings.elements[299], Value());
+    EXPECT_EQ(std::get<StringObject>(*read.document->Resolve(strings.elements[300])).value, "b");
+}
+
+TEST(NrbfReaderRecords, ClassesWithoutMemberTypesHoldARecordPerValue) {
+    ByteBuilder stream;
+    stream.Header();
+    stream.Byte(0x02).Int32(1).String("S");              // SystemClassWithMembers 1 "S"
+    stream.Int32(2).String("x").String("y");             //   members x, y
+    stream.Byte(0x08).Byte(0x07).Byte(0xFD).Byte(0xFF);  //   x = (Int16) -3
+    stream.Byte(0x06).Int32(2).String("t");              //   y = "t"
+    stream.Library();                                    // BinaryLibrary 2
+    stream.Byte(0x03).Int32(3).String("C");              // ClassWithMembers 3 "C"
+    stream.Int32(1).String("z").Int32(2);                //   member z, library 2
+    stream.Byte(0x0A);                                   //   z = null
+    stream.Byte(0x0B);
+    ReadResult read = Read(stream.bytes);
+    ASSERT_TRUE(read.document) << read.error;
+    const auto& system = std::get<ClassObject>(*read.document->Root());
+    EXPECT_FALSE(system.classInfo->hasMemberTypes);
+    EXPECT_EQ(system.classInfo->libraryId, 0);
+    EXPECT_EQ(*system.Find("x"), Value(std::int16_t{-3}));
+    EXPECT_EQ(std::get<StringObject>(*read.document->Resolve(*system.Find("y"))).value, "t");
+    const auto& other = std::get<ClassObject>(*read.document->Find(3));
+    EXPECT_EQ(other.classInfo->libraryId, 2);
+    EXPECT_EQ(*other.Find("z"), Value());
+}
+
 struct Malformed {
     const char* what;
     std::vector<std::uint8_t> bytes;
@@ -175,25 +224,17 @@ TEST(NrbfReaderMalformed, RejectsWhatItDoesNotUnderstandAndSaysWhy) {
          "format version"},
         {"no message end", ByteBuilder().Header().bytes, "no message end"},
         {"no root object", ByteBuilder().Header().Byte(0x0B).bytes, "root object id 1"},
-        {"unknown record", ByteBuilder().Header().Byte(0x42).bytes, "unknown record type 66"},
+        {"unknown record", ByteBuilder().Header().Byte(0x42).bytes,
+         "unknown record type 66 (at byte 17)"},
         {"reference at top level", ByteBuilder().Header().Byte(0x09).Int32(1).Byte(0x0B).bytes,
          "unexpected MemberReference"},
         {"multi-dimensional array", ByteBuilder().Header().Byte(0x07).Int32(1).bytes,
          "unexpected BinaryArray"},
         {"remoting call", ByteBuilder().Header().Byte(0x15).bytes, "unexpected MethodCall"},
-        {"object id 0", ByteBuilder().Header().Byte(0x06).Int32(0).String("x").Byte(0x0B).bytes,
+        {"object id 0", ByteBuilder().Header().ObjectString(0, "x").Byte(0x0B).bytes,
          "object id 0"},
         {"id used twice",
-         ByteBuilder()
-             .Header()
-             .Byte(0x06)
-             .Int32(1)
-             .String("x")
-             .Byte(0x06)
-             .Int32(1)
-             .String("y")
-             .Byte(0x0B)
-             .bytes,
+         ByteBuilder().Header().ObjectString(1, "x").ObjectString(1, "y").Byte(0x0B).bytes,
          "used twice"},
         {"library used twice", ByteBuilder().Header().Library().Library().bytes,
          "library id 2 used twice"},
@@ -229,15 +270,7 @@ TEST(NrbfReaderMalformed, RejectsWhatItDoesNotUnderstandAndSaysWhy) {
          "array length 2 beyond"},
         {"negative array", ByteBuilder().Header().Byte(0x0F).Int32(1).Int32(-1).Byte(0x01).bytes,
          "negative array length"},
-        {"huge object array",
-         ByteBuilder()
-             .Header()
-             .Byte(0x10)
-             .Int32(1)
-             .Int32(0x7FFFFFFF)
-             .Byte(0x0E)
-             .Int32(0x7FFFFFFF)
-             .bytes,
+        {"huge object array", ByteBuilder().Header().Byte(0x10).Int32(1).Int32(0x7FFFFFFF).bytes,
          "values"},
         {"null run past the end",
          ByteBuilder().Header().Byte(0x10).Int32(1).Int32(2).Byte(0x0D).Byte(3).Byte(0x0B).bytes,
@@ -245,34 +278,14 @@ TEST(NrbfReaderMalformed, RejectsWhatItDoesNotUnderstandAndSaysWhy) {
         {"zero nulls",
          ByteBuilder().Header().Byte(0x10).Int32(1).Int32(2).Byte(0x0E).Int32(0).bytes,
          "zero nulls"},
-        {"class in a string array",
-         ByteBuilder()
-             .Header()
-             .Byte(0x11)
-             .Int32(1)
-             .Int32(1)
-             .Byte(0x0F)
-             .Int32(2)
-             .Int32(0)
-             .Byte(0x01)
-             .Byte(0x0B)
-             .bytes,
+        {"array in a string array",
+         ByteBuilder().Header().Byte(0x11).Int32(1).Int32(1).Byte(0x0F).bytes,
          "unexpected ArraySinglePrimitive"},
         {"string longer than the data",
          ByteBuilder().Header().Byte(0x06).Int32(1).Byte(0xE8).Byte(0x07).Byte('x').bytes,
          "length 1000 of a string value beyond the data left"},
         {"string length past 2^31",
-         ByteBuilder()
-             .Header()
-             .Byte(0x06)
-             .Int32(1)
-             .Byte(0xFF)
-             .Byte(0xFF)
-             .Byte(0xFF)
-             .Byte(0xFF)
-             .Byte(0x0F)
-             .bytes,
-         "overlong length"},
+         ByteBuilder().Header().Byte(0x06).Int32(1).Int32(-1).Byte(0x0F).bytes, "overlong length"},
         {"Char not UTF-8", OneMemberClass(0x00, {0x03}).Byte(0xFF).Byte(0x0B).bytes, "Char"},
         {"nested too deeply", NestedClasses(100), "nested too deeply"},
     };
