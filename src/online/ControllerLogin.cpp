@@ -1,0 +1,163 @@
+#include "online/ControllerLogin.h"
+
+#include <fmt/format.h>
+
+#include "foundation/Constants.h"
+#include "foundation/PlayerData.h"
+#include "online/PlayerRecord.h"
+#include "online/WebApi.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/gameservice/GameService.h"
+
+namespace {
+
+// The desktop's local identity stands in for Play Games, as a Windows development host would.
+bool UsesPlayGames(engine::RuntimePlatform platform) {
+    return platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::WindowsPlayer ||
+           platform == engine::RuntimePlatform::LinuxPlayer;
+}
+
+bool UsesGameCenter(engine::RuntimePlatform platform) {
+    return platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::OSXPlayer;
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+}  // namespace
+
+ControllerLogin::ControllerLogin() = default;
+
+void ControllerLogin::Awake() {
+    rootURL = online::WebApi::BaseUrl();
+    errorMessage.clear();
+    responseText.clear();
+    isWorking = false;
+}
+
+void ControllerLogin::Start() {
+    player = PlayerData::instance;
+    if (dismissErrorButton) dismissErrorButton->AddListener([this] { DisMissErrorPanel(); });
+    if (ButtonPlayGames) ButtonPlayGames->AddListener([this] { PlayGamesLogin(); });
+    if (ButtonGameCenter) ButtonGameCenter->AddListener([this] { GameCenterLogin(); });
+    isTheGameStartedForTheFirstTime();
+}
+
+void ControllerLogin::isTheGameStartedForTheFirstTime() {
+    auto& settings = engine().settings();
+    if (!settings.HasKey("isFirstTime")) {
+        engine().log().Write("This is the player's first time logging in");
+        settings.SetInt("isFirstTime", 1);
+        return;
+    }
+    engine().log().Write("This is not the player's first time logging in");
+    auto platform = engine().application().platform();
+    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::LinuxPlayer) {
+        PlayGamesLogin();
+    } else if (platform == engine::RuntimePlatform::IPhonePlayer) {
+        GameCenterLogin();
+    }
+}
+
+void ControllerLogin::PlayGamesLogin() { SignIn("google_play_games"); }
+
+void ControllerLogin::GameCenterLogin() { SignIn("game_center_login"); }
+
+void ControllerLogin::SignIn(const char* loginType) {
+    isLoggedIn = false;
+    // The create request may start before the callback runs, so it must already carry this service.
+    createPlayerLoginType = loginType;
+    engine::Ref<ControllerLogin> self(this);
+    std::string type = loginType;
+    platform::GameService::Current().Authenticate([self, type](bool success) {
+        if (!self) return;
+        self->createPlayerLoginType = type;
+        if (!success) return;
+        auto& service = platform::GameService::Current();
+        self->createPlayerId = service.localUserId();
+        self->createUsername = service.localUserName();
+    });
+}
+
+void ControllerLogin::Update() {
+    auto platform = engine().application().platform();
+    Show(PlayGamesUI, UsesPlayGames(platform));
+    Show(GameCenterUI, UsesGameCenter(platform));
+
+    auto& service = platform::GameService::Current();
+    if (service.isAuthenticated() && !isLoggedIn) {
+        engine().log().Write(fmt::format("The local user {} is signed in", service.localUserName()));
+        createPlayerId = service.localUserId();
+        createUsername = service.localUserName();
+        isLoggedIn = true;
+        StartCoroutine(CreatePlayer());
+        platform::Analytics::Current().CustomEvent(Constants::APP_LAUNCH);
+    }
+}
+
+void ControllerLogin::ShowLoading() { Show(loadingPanel, isWorking); }
+
+void ControllerLogin::DisMissErrorPanel() { Show(errorPanel, false); }
+
+void ControllerLogin::ShowError(const char* text) {
+    if (errorPanelText) errorPanelText->text = text;
+    Show(errorPanel, true);
+}
+
+engine::Task ControllerLogin::CreatePlayer() {
+    isWorking = true;
+    ShowLoading();
+    online::RecordValues create;
+    create.playerId = createPlayerId;
+    create.username = createUsername;
+    create.playerLoginType = createPlayerLoginType;
+    create.highScore = createHighScore;
+    create.playerRank = createPlayerRank;
+    create.selectedRunner = createSelectedRunner;
+    int counts[11] = {createNoOfAsa, createNoOfCoconut, createNoOfSuperSandals, createNoOfCalabash,
+                      createNoOfFeather, createNoOfFura, createNoOfGroundnutPeel, createNoOfCowrie,
+                      createNoOfBroomstick, createNoOfDivineBroomstick, createNoOfPhoenixFeather};
+    std::copy(std::begin(counts), std::end(counts), create.counts);
+    int upgrades[7] = {createUpgradeLevelSuperSandals, createUpgradeLevelFeather, createUpgradeLevelBroomstick,
+                       createUpgradeLevelCalabash, createUpgradeLevelGroundnutPeel,
+                       createUpgradeLevelDivineBroomstick, createUpgradeLevelPhoenixFeather};
+    std::copy(std::begin(upgrades), std::end(upgrades), create.upgrades);
+    create.currentEnvironment = createCurrentEnvironment;
+
+    auto request = online::WebApi::Post(rootURL, "player_create.php", create.Form(), create.playerId);
+    co_await engine::WaitForRequest{request};
+
+    online::ReplyKind kind = online::WebApi::Judge(*request);
+    if (kind == online::ReplyKind::NetworkFailure) {
+        errorMessage = request->getError();
+        engine().log().Write("Network error" + errorMessage);
+        isWorking = false;
+        ShowLoading();
+        ShowError(NETWORK_ERROR_TEXT);
+        co_return;
+    }
+    responseText = request->getText();
+    std::string logged = online::ReplyForLog(responseText);
+    if (kind == online::ReplyKind::Success) {
+        engine().log().Write("New Player" + logged);
+    } else if (kind == online::ReplyKind::Returning) {
+        engine().log().Write("returninig" + logged);
+    } else {
+        engine().log().Write("The else in isDone" + logged);
+    }
+    GoToMainMenu();
+}
+
+void ControllerLogin::GoToMainMenu() {
+    bool applied = player && online::ApplyRecordReply(responseText, *player);
+    isWorking = false;
+    ShowLoading();
+    if (!applied) {
+        // Not a player record (a refusal, an error page): say so instead of leaving the player waiting.
+        ShowError(BAD_REPLY_TEXT);
+        return;
+    }
+    engine().scenes().LoadScene("MainMenuScene");
+    engine().log().Write(online::ReplyForLog(responseText) + "DO IN GO TO MAIN MENU");
+}

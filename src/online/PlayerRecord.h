@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/WebRequest.h"
+
+class PlayerData;
+
+namespace online {
+
+/// The 25 values of a player record as the create request and every record post send them,
+/// in the one order the web API knows.
+struct RecordValues {
+    std::string playerId, username, playerLoginType;
+    int highScore = 0, playerRank = 0, selectedRunner = 0;
+    /// ASA, coconut, super sandals, calabash, feather, fura, groundnut peel, cowrie, broomstick,
+    /// divine broomstick, phoenix feather.
+    int counts[11] = {};
+    /// Super sandals, feather, broomstick, calabash, groundnut peel, divine broomstick, phoenix feather.
+    int upgrades[7] = {};
+    int currentEnvironment = 0;
+
+    /// The values the profile holds now.
+    static RecordValues FromProfile(const PlayerData& player);
+    /// The 25 form fields, integers as plain decimal text.
+    std::vector<engine::WebField> Form() const;
+};
+
+/// The form keys of the player record, in request order.
+extern const char* const RECORD_KEYS[25];
+
+/// True when a reply's status word begins with "Success" (case-sensitive).
+bool IsSuccess(std::string_view reply);
+/// True when a reply's status word begins with "Returning".
+bool IsReturning(std::string_view reply);
+
+/// Reads a record reply: at least 26 "|"-separated fields, integers as decimal text that fits
+/// 32 bits. A malformed reply yields nothing.
+bool ParseRecordReply(std::string_view reply, RecordValues& out);
+/// Writes a record reply's fields 1 to 25 into the profile; a malformed reply writes nothing and
+/// returns false.
+bool ApplyRecordReply(std::string_view reply, PlayerData& player);
+/// The secret the server returned after the player id (field 26), or empty.
+std::string ReplySecret(std::string_view reply);
+/// The reply as it may be logged: without the secret field.
+std::string ReplyForLog(std::string_view reply);
+
+}  // namespace online

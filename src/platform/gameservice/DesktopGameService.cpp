@@ -1,0 +1,64 @@
+#include "platform/gameservice/DesktopGameService.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/AtomicFile.h"
+#include "engine/Engine.h"
+
+namespace platform {
+
+namespace {
+
+std::string NewPlayerId() {
+    std::random_device entropy;
+    std::uniform_int_distribution<unsigned> digit(0, 15);
+    std::string id = "desktop-";
+    for (int i = 0; i < 24; ++i) id += "0123456789abcdef"[digit(entropy)];
+    return id;
+}
+
+}  // namespace
+
+DesktopGameService::DesktopGameService(const std::filesystem::path& folder) {
+    auto file = folder / "local-player.json";
+    if (auto content = engine::ReadWholeFile(file)) {
+        auto json = nlohmann::json::parse(*content, nullptr, false);
+        if (json.is_object() && json.value("id", "").size() > 0) {
+            id = json.value("id", "");
+            name = json.value("name", "");
+        }
+    }
+    if (!id.empty()) return;
+    id = NewPlayerId();
+    name = "Runner " + id.substr(id.size() - 4);
+    nlohmann::json json{{"id", id}, {"name", name}};
+    if (auto failure = engine::WriteFileAtomically(file, json.dump(2) + "\n")) {
+        if (auto* core = engine::Engine::CurrentOrNull()) {
+            core->log().Write(fmt::format("The local player couldn't be kept: {}", *failure));
+        }
+    }
+}
+
+void DesktopGameService::Authenticate(std::function<void(bool success)> done) {
+    signedIn = true;
+    if (done) done(true);
+}
+
+namespace {
+std::unique_ptr<GameService>& Installed() {
+    static std::unique_ptr<GameService> service;
+    return service;
+}
+}  // namespace
+
+GameService& GameService::Current() {
+    auto& service = Installed();
+    if (!service) service = std::make_unique<DesktopGameService>(engine::Engine::Current().paths().dataFolder());
+    return *service;
+}
+
+void GameService::Install(std::unique_ptr<GameService> service) { Installed() = std::move(service); }
+
+}  // namespace platform

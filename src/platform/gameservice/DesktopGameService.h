@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gameservice/GameService.h"
+
+namespace platform {
+
+/// The desktop stand-in for Play Games: a local player identity (an id and a display name) made
+/// once and kept in "local-player.json" in the data folder, where the name can be changed.
+/// Signing in always succeeds.
+class DesktopGameService : public GameService {
+public:
+    /// Reads or makes the identity kept in `folder`.
+    explicit DesktopGameService(const std::filesystem::path& folder);
+
+    void Authenticate(std::function<void(bool success)> done) override;
+    bool isAuthenticated() const override { return signedIn; }
+    std::string localUserId() const override { return signedIn ? id : std::string(); }
+    std::string localUserName() const override { return signedIn ? name : std::string(); }
+
+private:
+    std::string id;
+    std::string name;
+    bool signedIn = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "OnlineFixture.h"
+#include "online/PlayerRecord.h"
+
+using online::ReplyKind;
+using online::WebApi;
+
+namespace {
+
+online::RecordValues NewPlayer(const std::string& id, const std::string& name) {
+    online::RecordValues create;
+    create.playerId = id;
+    create.username = name;
+    create.playerLoginType = "google_play_games";
+    create.playerRank = 1000;
+    create.selectedRunner = 1;
+    return create;
+}
+
+class ServerProtocol : public OnlineFixture {
+protected:
+    std::shared_ptr<engine::WebRequest> Create(const std::string& id, const std::string& name) {
+        auto request = WebApi::Post(WebApi::BaseUrl(), "player_create.php", NewPlayer(id, name).Form(), id);
+        EXPECT_TRUE(Await(request));
+        return request;
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerProtocol, CreateThenReturnWithTheStoredRecord) {
+    auto created = Create("p1", "Ada");
+    ASSERT_EQ(WebApi::Judge(*created), ReplyKind::Success) << created->getText();
+    ASSERT_TRUE(WebApi::Secrets().Get("p1")) << "the first create hands back the ownership secret";
+    ASSERT_TRUE(online::ApplyRecordReply(created->getText(), player()));
+    EXPECT_EQ(player().getPlayerRank(), 1000);
+    EXPECT_EQ(player().getSelectedRunner(), 1);
+    EXPECT_EQ(player().getPlayerId(), "p1");
+
+    player().setNoOfCowrie(12);
+    auto update = WebApi::PostRecord(WebApi::BaseUrl());
+    ASSERT_TRUE(Await(update));
+    ASSERT_EQ(WebApi::Judge(*update), ReplyKind::Success) << update->getText();
+
+    player().setNoOfCowrie(0);
+    auto returning = Create("p1", "Ada");
+    ASSERT_EQ(WebApi::Judge(*returning), ReplyKind::Returning) << returning->getText();
+    ASSERT_TRUE(online::ApplyRecordReply(returning->getText(), player()));
+    EXPECT_EQ(player().getNoOfCowrie(), 12);
+}
+
+TEST_F(ServerProtocol, AnEmptyUserNameStillSendsEveryKey) {
+    ASSERT_EQ(WebApi::Judge(*Create("p2", "Bo")), ReplyKind::Success);
+    auto created = Create("p2", "Bo");
+    ASSERT_TRUE(online::ApplyRecordReply(created->getText(), player()));
+    player().setUsername("");
+    auto update = WebApi::PostRecord(WebApi::BaseUrl());
+    ASSERT_TRUE(Await(update));
+    EXPECT_EQ(WebApi::Judge(*update), ReplyKind::Success) << update->getText();
+}
+
+TEST_F(ServerProtocol, AnotherPlayersSecretOrNoneIsRefused) {
+    ASSERT_EQ(WebApi::Judge(*Create("victim", "V")), ReplyKind::Success);
+    ASSERT_EQ(WebApi::Judge(*Create("mallory", "M")), ReplyKind::Success);
+    std::string mallorysSecret = *WebApi::Secrets().Get("mallory");
+
+    for (const std::string& secret : {mallorysSecret, std::string("made-up")}) {
+        auto store = std::make_unique<platform::MemorySecretStore>();
+        store->Put("victim", secret);
+        WebApi::InstallSecrets(std::move(store));
+        for (const char* endpoint : {"player_update.php", "player_create.php"}) {
+            auto request = WebApi::Post(WebApi::BaseUrl(), endpoint, NewPlayer("victim", "hijacked").Form(), "victim");
+            ASSERT_TRUE(Await(request));
+            EXPECT_EQ(request->getStatusCode(), 403) << endpoint;
+            EXPECT_EQ(WebApi::Judge(*request), ReplyKind::Other) << endpoint << ": " << request->getText();
+        }
+    }
+    // Without any secret the same holds.
+    WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
+    auto anonymous = WebApi::Post(WebApi::BaseUrl(), "player_update.php", NewPlayer("victim", "x").Form(), "victim");
+    ASSERT_TRUE(Await(anonymous));
+    EXPECT_EQ(anonymous->getStatusCode(), 403);
+}
+
+TEST_F(ServerProtocol, NetworkDownIsAFailureWithText) {
+    server.Stop();
+    auto request = Create("p3", "Cy");
+    EXPECT_EQ(WebApi::Judge(*request), ReplyKind::NetworkFailure);
+    EXPECT_FALSE(request->getError().empty());
+}

@@ -1,0 +1,89 @@
+#include "support/LocalServer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+extern char** environ;
+
+namespace testsupport {
+
+LocalServer::LocalServer(const std::string& program, std::vector<std::string> extraArgs)
+    : program(program), extraArgs(std::move(extraArgs)) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dld-server-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) folder = made;
+    Launch(0);
+}
+
+LocalServer::~LocalServer() {
+    Stop();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::remove_all(folder, error);
+}
+
+bool LocalServer::Launch(int wantedPort) {
+    // The server's output goes to a file, so it never blocks or breaks on a pipe nobody reads.
+    std::filesystem::path output = folder / "stdout.log";
+    std::error_code ignored;
+    std::filesystem::remove(output, ignored);
+    std::vector<std::string> args{program, "--listen", "127.0.0.1", "--port", std::to_string(wantedPort),
+                                  "--data-dir", folder.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        child = -1;
+        return false;
+    }
+    // The server names its port on its first line: "dusk-server listening on http://HOST:PORT".
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    port = 0;
+    while (port == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(output);
+        std::string line;
+        if (std::getline(in, line) && in) {
+            auto colon = line.rfind(':');
+            if (line.starts_with("dusk-server listening on") && colon != std::string::npos) {
+                port = std::atoi(line.c_str() + colon + 1);
+                break;
+            }
+        }
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            child = -1;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (port <= 0) Stop();
+    return port > 0;
+}
+
+void LocalServer::Stop() {
+    if (child <= 0) return;
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    child = -1;
+}
+
+bool LocalServer::Restart() {
+    int keep = port;
+    Stop();
+    return Launch(keep);
+}
+
+}  // namespace testsupport
