@@ -14,6 +14,15 @@ std::string RecordColumnList()
     return list;
 }
 
+std::string RecordNumberColumnDefinitions()
+{
+    std::string list;
+    for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
+        list += fmt::format("{}{} INTEGER NOT NULL,", i > 0 ? "\n    " : "", RecordNumberKey(i));
+    }
+    return list;
+}
+
 std::string RecordAssignmentList(std::string (*placeholder)(int))
 {
     std::string list;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/store/Store.h"
+
+namespace dld::server {
+
+class PostgresConnection;
+
+/// The storage of larger deployments: a PostgreSQL database reached through a fixed pool of connections,
+/// each with every statement prepared. Each operation is one statement in its own transaction, and a call
+/// returns only once PostgreSQL reports the commit durable.
+class PostgresStore : public Store {
+public:
+    /// Connects `poolSize` connections to `url` and brings the schema up to date; nothing (with `error`) on failure.
+    static std::unique_ptr<PostgresStore> Open(const std::string& url, int poolSize, std::string& error);
+
+    PostgresStore(const PostgresStore&) = delete;
+    PostgresStore& operator=(const PostgresStore&) = delete;
+    ~PostgresStore() override;
+
+    StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) override;
+    StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
+    StoreStatus UpdatePlayer(const PlayerRecord& record) override;
+    StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) override;
+    StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score) override;
+    StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries) override;
+
+private:
+    PostgresStore() = default;
+    std::unique_ptr<PostgresConnection> Acquire();
+    void Release(std::unique_ptr<PostgresConnection> connection);
+    template <typename Use>
+    StoreStatus WithConnection(Use use);
+
+    std::mutex poolMutex;
+    std::condition_variable poolSignal;
+    std::vector<std::unique_ptr<PostgresConnection>> idle;
+};
+
+}  // namespace dld::server

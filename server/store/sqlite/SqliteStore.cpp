@@ -1,0 +1,415 @@
+#include "server/store/sqlite/SqliteStore.h"
+
+#include <algorithm>
+#include <array>
+#include <future>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "server/log/ServerLog.h"
+#include "server/store/RecordColumns.h"
+#include "server/store/sqlite/SqliteConnection.h"
+
+namespace dld::server {
+namespace {
+
+// Each entry brings the schema from the version before it to its own version; released entries never change.
+std::vector<std::string> Migrations()
+{
+    return {fmt::format(R"(CREATE TABLE players (
+    player_id TEXT NOT NULL PRIMARY KEY,
+    username TEXT NOT NULL,
+    player_login_type TEXT NOT NULL,
+    {}
+    secret_hash TEXT NOT NULL
+) WITHOUT ROWID;
+CREATE TABLE weekly_scores (
+    week_start INTEGER NOT NULL,
+    player_id TEXT NOT NULL REFERENCES players (player_id),
+    username TEXT NOT NULL,
+    best_score INTEGER NOT NULL,
+    achieved_at INTEGER NOT NULL,
+    prize_taken INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (week_start, player_id)
+) WITHOUT ROWID;
+CREATE INDEX weekly_scores_by_rank ON weekly_scores (week_start, best_score DESC, achieved_at, player_id);
+)",
+                        RecordNumberColumnDefinitions())};
+}
+
+constexpr std::size_t MAX_BATCH = 1024;
+
+std::string Parameter(int n)
+{
+    return fmt::format("?{}", n);
+}
+
+std::string FindSql()
+{
+    return fmt::format("SELECT {}, secret_hash FROM players WHERE player_id = ?1", RecordColumnList());
+}
+
+std::string InsertSql()
+{
+    std::string values;
+    for (int i = 1; i <= static_cast<int>(RECORD_KEYS.size()) + 1; ++i) {
+        values += fmt::format("{}?{}", i > 1 ? ", " : "", i);
+    }
+    return fmt::format("INSERT INTO players ({}, secret_hash) VALUES ({}) ON CONFLICT (player_id) DO NOTHING",
+                       RecordColumnList(), values);
+}
+
+std::string UpdateSql()
+{
+    return fmt::format("UPDATE players SET {} WHERE player_id = ?1", RecordAssignmentList(Parameter));
+}
+
+constexpr std::string_view SCORE_SQL =
+    "INSERT INTO weekly_scores (week_start, player_id, username, best_score, achieved_at)"
+    " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (week_start, player_id) DO UPDATE SET"
+    " username = excluded.username, best_score = excluded.best_score, achieved_at = excluded.achieved_at"
+    " WHERE excluded.best_score > weekly_scores.best_score";
+
+constexpr std::string_view CLAIM_SQL =
+    "UPDATE weekly_scores SET prize_taken = 1 WHERE week_start = ?1 AND player_id = ?2 AND best_score = ?3";
+
+constexpr std::string_view TOP_SQL =
+    "SELECT username, best_score, player_id, prize_taken FROM weekly_scores WHERE week_start = ?1"
+    " ORDER BY best_score DESC, achieved_at, player_id LIMIT ?2";
+
+void BindRecord(SqliteStatement& statement, const PlayerRecord& record)
+{
+    statement.BindText(1, record.playerId);
+    statement.BindText(2, record.username);
+    statement.BindText(3, record.playerLoginType);
+    for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
+        statement.BindInt(static_cast<int>(i) + 4, record.numbers[i]);
+    }
+}
+
+bool MigrateSchema(SqliteConnection& db, std::string& error)
+{
+    auto migrations = Migrations();
+    if (!db.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", error) ||
+        !db.Execute("BEGIN IMMEDIATE", error)) {
+        return false;
+    }
+    auto fail = [&] {
+        std::string ignored;
+        db.Execute("ROLLBACK", ignored);
+        return false;
+    };
+    std::size_t version = 0;
+    {
+        SqliteStatement read;
+        if (!db.Prepare("SELECT coalesce(max(version), 0) FROM schema_version", read, error) ||
+            read.Step() != SQLITE_ROW) {
+            return fail();
+        }
+        version = static_cast<std::size_t>(read.ColumnInt(0));
+    }
+    if (version > migrations.size()) {
+        error = fmt::format("the database has schema version {}, newer than this server's {}", version,
+                            migrations.size());
+        return fail();
+    }
+    for (; version < migrations.size(); ++version) {
+        SqliteStatement mark;
+        if (!db.Execute(migrations[version], error) ||
+            !db.Prepare("INSERT INTO schema_version (version) VALUES (?1)", mark, error)) {
+            return fail();
+        }
+        mark.BindInt(1, static_cast<std::int64_t>(version) + 1);
+        if (mark.Step() != SQLITE_DONE) {
+            error = db.getLastError();
+            return fail();
+        }
+    }
+    return db.Execute("COMMIT", error) || fail();
+}
+
+StoreStatus LogFailure(std::string_view operation, const SqliteConnection& db)
+{
+    ServerLog::Write(fmt::format("sqlite: {} failed: {}", operation, db.getLastError()));
+    return StoreStatus::Failed;
+}
+
+}  // namespace
+
+struct SqliteStore::Reader {
+    SqliteConnection connection;
+    SqliteStatement find;
+    SqliteStatement top;
+};
+
+struct SqliteStore::Writer {
+    SqliteConnection connection;
+    // A write that fails inside a shared transaction is run again alone, and logged there.
+    bool sharingTransaction = false;
+    SqliteStatement insert;
+    SqliteStatement update;
+    SqliteStatement score;
+    SqliteStatement claim;
+};
+
+struct SqliteStore::WriteJob {
+    std::function<StoreStatus(Writer&)> work;
+    StoreStatus status = StoreStatus::Failed;
+    std::promise<void> finished;
+};
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error)
+{
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+    if (!store->Start(error)) {
+        return nullptr;
+    }
+    return store;
+}
+
+SqliteStore::SqliteStore(std::string path) : path(std::move(path)) {}
+
+SqliteStore::~SqliteStore()
+{
+    {
+        std::lock_guard lock(queueMutex);
+        stopping = true;
+    }
+    queueSignal.notify_all();
+    if (writerThread.joinable()) {
+        writerThread.join();
+    }
+}
+
+bool SqliteStore::Start(std::string& error)
+{
+    writer = std::make_unique<Writer>();
+    auto& db = writer->connection;
+    if (!db.Open(path, error) || !MigrateSchema(db, error) || !db.Prepare(InsertSql(), writer->insert, error) ||
+        !db.Prepare(UpdateSql(), writer->update, error) || !db.Prepare(SCORE_SQL, writer->score, error) ||
+        !db.Prepare(CLAIM_SQL, writer->claim, error)) {
+        error = fmt::format("SQLite database {}: {}", path, error);
+        return false;
+    }
+    writerThread = std::thread([this] { RunWriter(); });
+    return true;
+}
+
+std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader()
+{
+    {
+        std::lock_guard lock(readersMutex);
+        if (!idleReaders.empty()) {
+            auto reader = std::move(idleReaders.back());
+            idleReaders.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Reader>();
+    std::string error;
+    if (!reader->connection.Open(path, error) || !reader->connection.Prepare(FindSql(), reader->find, error) ||
+        !reader->connection.Prepare(TOP_SQL, reader->top, error)) {
+        ServerLog::Write(fmt::format("sqlite: opening a reader failed: {}", error));
+        return nullptr;
+    }
+    return reader;
+}
+
+void SqliteStore::ReleaseReader(std::unique_ptr<Reader> reader)
+{
+    std::lock_guard lock(readersMutex);
+    idleReaders.push_back(std::move(reader));
+}
+
+StoreStatus SqliteStore::Write(std::function<StoreStatus(Writer&)> work)
+{
+    WriteJob job{std::move(work)};
+    auto finished = job.finished.get_future();
+    {
+        std::lock_guard lock(queueMutex);
+        if (stopping) {
+            return StoreStatus::Failed;
+        }
+        queue.push_back(&job);
+    }
+    queueSignal.notify_one();
+    finished.wait();
+    return job.status;
+}
+
+void SqliteStore::RunWriter()
+{
+    std::vector<WriteJob*> batch;
+    for (;;) {
+        {
+            std::unique_lock lock(queueMutex);
+            queueSignal.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) {
+                return;
+            }
+            auto count = static_cast<std::ptrdiff_t>(std::min(queue.size(), MAX_BATCH));
+            batch.assign(queue.begin(), queue.begin() + count);
+            queue.erase(queue.begin(), queue.begin() + count);
+        }
+        if (!CommitTogether(batch)) {
+            // One write broke the shared transaction; give each its own so the others still land.
+            for (auto* job : batch) {
+                CommitTogether({job});
+            }
+        }
+        for (auto* job : batch) {
+            job->finished.set_value();
+        }
+        batch.clear();
+    }
+}
+
+bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs)
+{
+    auto& db = writer->connection;
+    std::string error;
+    auto failAll = [&](std::string_view step) {
+        ServerLog::Write(fmt::format("sqlite: {} failed: {}", step, error));
+        for (auto* job : jobs) {
+            job->status = StoreStatus::Failed;
+        }
+        return true;
+    };
+    if (!db.Execute("BEGIN IMMEDIATE", error)) {
+        return failAll("begin");
+    }
+    writer->sharingTransaction = jobs.size() > 1;
+    for (auto* job : jobs) {
+        job->status = job->work(*writer);
+        if (job->status == StoreStatus::Failed) {
+            std::string ignored;
+            db.Execute("ROLLBACK", ignored);
+            return jobs.size() == 1;
+        }
+    }
+    if (!db.Execute("COMMIT", error)) {
+        std::string ignored;
+        db.Execute("ROLLBACK", ignored);
+        return failAll("commit");
+    }
+    return true;
+}
+
+StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash)
+{
+    return Write([&record, &secretHash](Writer& w) {
+        SqliteStatementUse use(w.insert);
+        BindRecord(w.insert, record);
+        w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, SecretHashToHex(secretHash));
+        if (w.insert.Step() != SQLITE_DONE) {
+            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("inserting a player", w.connection);
+        }
+        return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::AlreadyExists;
+    });
+}
+
+StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& player)
+{
+    auto reader = AcquireReader();
+    if (!reader) {
+        return StoreStatus::Failed;
+    }
+    StoreStatus status = StoreStatus::Ok;
+    {
+        auto& find = reader->find;
+        SqliteStatementUse use(find);
+        find.BindText(1, playerId);
+        int step = find.Step();
+        if (step == SQLITE_ROW) {
+            auto& record = player.record;
+            record.playerId = find.ColumnText(0);
+            record.username = find.ColumnText(1);
+            record.playerLoginType = find.ColumnText(2);
+            for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
+                record.numbers[i] = static_cast<std::int32_t>(find.ColumnInt(static_cast<int>(i) + 3));
+            }
+            if (!SecretHashFromHex(find.ColumnText(static_cast<int>(RECORD_KEYS.size())), player.secretHash)) {
+                ServerLog::Write("sqlite: a stored secret hash is damaged");
+                status = StoreStatus::Failed;
+            }
+        } else if (step == SQLITE_DONE) {
+            status = StoreStatus::NotFound;
+        } else {
+            status = LogFailure("finding a player", reader->connection);
+        }
+    }
+    ReleaseReader(std::move(reader));
+    return status;
+}
+
+StoreStatus SqliteStore::UpdatePlayer(const PlayerRecord& record)
+{
+    return Write([&record](Writer& w) {
+        SqliteStatementUse use(w.update);
+        BindRecord(w.update, record);
+        if (w.update.Step() != SQLITE_DONE) {
+            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("updating a player", w.connection);
+        }
+        return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::NotFound;
+    });
+}
+
+StoreStatus SqliteStore::SubmitScore(const ScoreEntry& entry, bool& raised)
+{
+    return Write([&entry, &raised](Writer& w) {
+        SqliteStatementUse use(w.score);
+        w.score.BindInt(1, entry.weekStart.time_since_epoch().count());
+        w.score.BindText(2, entry.playerId);
+        w.score.BindText(3, entry.username);
+        w.score.BindInt(4, entry.score);
+        w.score.BindInt(5, entry.achievedAt.time_since_epoch().count());
+        if (w.score.Step() != SQLITE_DONE) {
+            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("submitting a score", w.connection);
+        }
+        raised = w.connection.getChangedRows() == 1;
+        return StoreStatus::Ok;
+    });
+}
+
+StoreStatus SqliteStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score)
+{
+    return Write([weekStart, playerId, score](Writer& w) {
+        SqliteStatementUse use(w.claim);
+        w.claim.BindInt(1, weekStart.time_since_epoch().count());
+        w.claim.BindText(2, playerId);
+        w.claim.BindInt(3, score);
+        if (w.claim.Step() != SQLITE_DONE) {
+            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("marking a prize taken", w.connection);
+        }
+        return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::NotFound;
+    });
+}
+
+StoreStatus SqliteStore::ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries)
+{
+    auto reader = AcquireReader();
+    if (!reader) {
+        return StoreStatus::Failed;
+    }
+    entries.clear();
+    StoreStatus status = StoreStatus::Ok;
+    {
+        auto& top = reader->top;
+        SqliteStatementUse use(top);
+        top.BindInt(1, weekStart.time_since_epoch().count());
+        top.BindInt(2, limit);
+        int step;
+        while ((step = top.Step()) == SQLITE_ROW) {
+            entries.push_back({std::string(top.ColumnText(0)), static_cast<std::int32_t>(top.ColumnInt(1)),
+                               std::string(top.ColumnText(2)), top.ColumnInt(3) != 0});
+        }
+        if (step != SQLITE_DONE) {
+            status = LogFailure("reading a week's list", reader->connection);
+        }
+    }
+    ReleaseReader(std::move(reader));
+    return status;
+}
+
+}  // namespace dld::server

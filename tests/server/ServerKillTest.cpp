@@ -1,0 +1,106 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <httplib.h>
+#include <sys/wait.h>
+
+#include "ServerProcess.h"
+#include "ServerTestSupport.h"
+
+namespace dld::server::test {
+namespace {
+
+using namespace std::chrono;
+
+class ServerKillTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override { MakeDatabaseOrFail(GetParam(), database); }
+
+    std::vector<std::string> ServerArgs() const
+    {
+        return {"--db", database->getDbSetting(), "--data-dir", database->getFolder(), "--threads", "32"};
+    }
+
+    std::unique_ptr<TestDatabase> database;
+};
+
+// Record posts under load; the server is killed mid-load and restarted on the same database. Every post
+// that was answered "Success" must be stored; the only other possible value is the one post per client that
+// was in flight at the kill.
+TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill)
+{
+    constexpr int CLIENTS = 8;
+    ServerProcess first;
+    std::string error;
+    ASSERT_TRUE(first.Start(ServerArgs(), error)) << error;
+    TestClient setup(first.getPort());
+    std::vector<std::string> secrets;
+    for (int i = 0; i < CLIENTS; ++i) {
+        secrets.push_back(CreatePlayer(setup, NewRecord("load-" + std::to_string(i), "load")));
+    }
+
+    std::vector<int> lastAnswered(CLIENTS, 0);
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < CLIENTS; ++i) {
+        clients.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", first.getPort());
+            client.set_keep_alive(true);
+            client.set_read_timeout(5);
+            auto record = NewRecord("load-" + std::to_string(i), "load");
+            httplib::Headers headers{{"Authorization", "Bearer " + secrets[i]}};
+            auto stop = steady_clock::now() + seconds(10);
+            for (int k = 1; k < 1'000'000 && steady_clock::now() < stop; ++k) {
+                record.numbers[3] = k;  // no_of_asa counts the posts
+                auto reply = client.Post("/apis/player_update.php", headers, RecordBody(record),
+                                         "application/x-www-form-urlencoded");
+                if (!reply) {
+                    return;  // the server is gone
+                }
+                if (reply->status == 200 && reply->body.starts_with("Success")) {
+                    lastAnswered[i] = k;
+                    ++answered;
+                }
+            }
+        });
+    }
+    auto deadline = steady_clock::now() + seconds(5);
+    while (answered.load() < 400 && steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    first.Signal(SIGKILL);
+    for (auto& client : clients) {
+        client.join();
+    }
+    int status = first.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_GT(answered.load(), 0) << "the load never got going";
+
+    ServerProcess second;
+    ASSERT_TRUE(second.Start(ServerArgs(), error)) << error;
+    TestClient check(second.getPort());
+    for (int i = 0; i < CLIENTS; ++i) {
+        auto stored = ReadBack(check, NewRecord("load-" + std::to_string(i), "load"), secrets[i]);
+        ASSERT_TRUE(stored);
+        EXPECT_GE(stored->numbers[3], lastAnswered[i]) << "client " << i << " lost an answered post";
+        EXPECT_LE(stored->numbers[3], lastAnswered[i] + 1) << "client " << i;
+    }
+}
+
+TEST_P(ServerKillTest, StopsCleanlyOnSigterm)
+{
+    ServerProcess server;
+    std::string error;
+    ASSERT_TRUE(server.Start(ServerArgs(), error)) << error;
+    EXPECT_EQ(TestClient(server.getPort()).Get("daily_reward_timer.php").status, 200);
+    server.Signal(SIGTERM);
+    int status = server.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServerKillTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         BackendName);
+
+}  // namespace
+}  // namespace dld::server::test

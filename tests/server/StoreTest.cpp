@@ -1,0 +1,143 @@
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "ServerTestSupport.h"
+#include "server/auth/PlayerSecret.h"
+#include "server/log/ServerLog.h"
+#include "server/store/StoreFactory.h"
+
+namespace dld::server::test {
+namespace {
+
+class StoreTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        MakeDatabaseOrFail(GetParam(), database);
+        if (database) {
+            store = database->OpenStore();
+            ASSERT_TRUE(store);
+        }
+    }
+
+    std::unique_ptr<TestDatabase> database;
+    std::unique_ptr<Store> store;
+};
+
+TEST_P(StoreTest, SchemaIsVersionedAndReopeningKeepsIt)
+{
+    EXPECT_EQ(database->Query("SELECT max(version) FROM schema_version"), "1");
+    store.reset();
+    store = database->OpenStore();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(database->Query("SELECT count(*) FROM schema_version"), "1") << "a second start migrates nothing";
+}
+
+TEST_P(StoreTest, ADatabaseOfANewerServerIsNotTouched)
+{
+    store.reset();
+    database->Query("INSERT INTO schema_version (version) VALUES (99)");
+    std::string error;
+    auto newer = OpenStore(database->getDbSetting(), database->getFolder(), 2, error);
+    EXPECT_FALSE(newer);
+    EXPECT_NE(error.find("newer"), std::string::npos) << error;
+}
+
+TEST_P(StoreTest, StatusesTellWhatHappened)
+{
+    auto record = NewRecord("s1", "a");
+    auto hash = PlayerSecret::Hash("secret");
+    EXPECT_EQ(store->InsertPlayer(record, hash), StoreStatus::Ok);
+    EXPECT_EQ(store->InsertPlayer(record, PlayerSecret::Hash("other")), StoreStatus::AlreadyExists);
+    StoredPlayer stored;
+    ASSERT_EQ(store->FindPlayer("s1", stored), StoreStatus::Ok);
+    EXPECT_EQ(stored.secretHash, hash) << "a repeated insert keeps the first secret";
+    EXPECT_EQ(store->UpdatePlayer(NewRecord("s2", "b")), StoreStatus::NotFound);
+
+    auto week = TestNow();
+    bool raised = false;
+    EXPECT_EQ(store->SubmitScore({week, "s1", "a", 10, week}, raised), StoreStatus::Ok);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(store->SubmitScore({week, "s1", "a", 10, week}, raised), StoreStatus::Ok);
+    EXPECT_FALSE(raised) << "an equal score is no new best";
+    EXPECT_EQ(store->MarkPrizeTaken(week, "s1", 9), StoreStatus::NotFound);
+    EXPECT_EQ(store->MarkPrizeTaken(week, "s1", 10), StoreStatus::Ok);
+    std::vector<LeaderboardEntry> top;
+    ASSERT_EQ(store->ReadTopOfWeek(week, 10, top), StoreStatus::Ok);
+    EXPECT_EQ(top, (std::vector<LeaderboardEntry>{{"a", 10, "s1", true}}));
+}
+
+// Writes from many threads land together; one that fails (a score of a player who does not exist) fails
+// alone and takes no other write with it.
+TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone)
+{
+    constexpr int THREADS = 16;
+    constexpr int WRITES = 25;
+    for (int i = 0; i < THREADS; ++i) {
+        ASSERT_EQ(store->InsertPlayer(NewRecord("w" + std::to_string(i), "w"), PlayerSecret::Hash("s")),
+                  StoreStatus::Ok);
+    }
+    std::atomic<int> unexpected{0};
+    std::atomic<int> loggedFailures{0};
+    ServerLog::SetSink([&](std::string_view line) {
+        if (line.find("submitting a score failed") != std::string_view::npos) {
+            ++loggedFailures;
+        }
+    });
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            auto record = NewRecord("w" + std::to_string(i), "w");
+            for (int k = 1; k <= WRITES; ++k) {
+                record.numbers[3] = k;
+                if (store->UpdatePlayer(record) != StoreStatus::Ok) {
+                    ++unexpected;
+                }
+                if (k % 5 == 0) {
+                    bool raised = false;
+                    ScoreEntry orphan{TestNow(), "ghost-" + std::to_string(i), "g", k, TestNow()};
+                    if (store->SubmitScore(orphan, raised) != StoreStatus::Failed) {
+                        ++unexpected;
+                    }
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    ServerLog::SetSink({});
+    EXPECT_EQ(unexpected.load(), 0);
+    EXPECT_EQ(loggedFailures.load(), THREADS * WRITES / 5) << "each failed write is logged once";
+    for (int i = 0; i < THREADS; ++i) {
+        StoredPlayer stored;
+        ASSERT_EQ(store->FindPlayer("w" + std::to_string(i), stored), StoreStatus::Ok);
+        EXPECT_EQ(stored.record.numbers[3], WRITES);
+    }
+}
+
+TEST(SqliteFileTest, TheSecretItselfIsNowhereInTheDatabaseFile)
+{
+    std::unique_ptr<TestDatabase> database;
+    MakeDatabaseOrFail(Backend::Sqlite, database);
+    auto store = database->OpenStore();
+    TestServer server(*store);
+    auto secret = CreatePlayer(server.client, NewRecord("file", "f"));
+    ASSERT_FALSE(secret.empty());
+    server.http.Stop();
+    store.reset();
+    std::string everything;
+    for (auto suffix : {"", "-wal"}) {
+        std::ifstream file(database->getDbSetting() + suffix, std::ios::binary);
+        everything.append(std::istreambuf_iterator<char>(file), {});
+    }
+    EXPECT_NE(everything.find("file"), std::string::npos) << "the record is there";
+    EXPECT_EQ(everything.find(secret), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace dld::server::test
