@@ -1,12 +1,13 @@
-#include "engine/net/CurlWebClient.h"
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "engine/net/CurlWebClient.h"
 #include "net/LoopbackServer.h"
 #include "net/SilentListener.h"
 
@@ -18,21 +19,32 @@ using Requests = std::vector<std::shared_ptr<WebRequest>>;
 
 constexpr auto POLL_LIMIT = 5s;
 
-// Polls like the frame loop does, until every request is done or the time limit has passed.
-bool pollUntilDone(WebClient& client, const Requests& requests) {
+// Polls like the frame loop does, until `finished` holds or the time limit has passed.
+bool pollUntil(WebClient& client, const std::function<bool()>& finished) {
     const auto deadline = std::chrono::steady_clock::now() + POLL_LIMIT;
     while (std::chrono::steady_clock::now() < deadline) {
         client.Poll();
-        bool allDone = true;
-        for (const auto& request : requests) {
-            allDone = allDone && request->isDone();
-        }
-        if (allDone) {
+        if (finished()) {
             return true;
         }
         std::this_thread::sleep_for(1ms);
     }
     return false;
+}
+
+bool pollUntilDone(WebClient& client, const Requests& requests) {
+    return pollUntil(client, [&requests] {
+        return std::all_of(requests.begin(), requests.end(),
+                           [](const auto& request) { return request->isDone(); });
+    });
+}
+
+// Polls until the silent listener has received the whole head and at least `size` bytes.
+bool pollUntilReceived(WebClient& client, nettest::SilentListener& listener, std::size_t size) {
+    return pollUntil(client, [&listener, size] {
+        const std::string& received = listener.Receive();
+        return received.size() >= size && received.find("\r\n\r\n") != std::string::npos;
+    });
 }
 
 // Polls a while with a request that must stay unfinished, so that its transfer is under way.
@@ -45,11 +57,12 @@ void pollWhilePending(WebClient& client, const std::shared_ptr<WebRequest>& requ
 }
 
 class CurlWebClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_GT(server.getPort(), 0); }
 
     // Finishes one request and expects a reply rather than a network failure.
-    void expectReply(const std::shared_ptr<WebRequest>& request, long status, const std::string& text) {
+    void expectReply(const std::shared_ptr<WebRequest>& request, long status,
+                     const std::string& text) {
         ASSERT_TRUE(pollUntilDone(client, {request}));
         EXPECT_FALSE(request->isNetworkError()) << request->getError();
         EXPECT_EQ(request->getError(), "");
@@ -80,20 +93,14 @@ TEST_F(CurlWebClientTest, PostSendsFieldsInOrderPercentEncoded) {
 }
 
 TEST_F(CurlWebClientTest, FormParserReadsBackTheUtf8Values) {
-    const auto request = client.Post(server.Url("/fields"),
-                                     {{"name", "Jé"}, {"a&b", "c=d"}, {"plus", "1+1"}, {"space", "a b"}});
+    const auto request = client.Post(
+        server.Url("/fields"), {{"name", "Jé"}, {"a&b", "c=d"}, {"plus", "1+1"}, {"space", "a b"}});
     ASSERT_TRUE(pollUntilDone(client, {request}));
     EXPECT_EQ(request->getText(), "a&b=c=d\nname=Jé\nplus=1+1\nspace=a b\n");
 }
 
-TEST_F(CurlWebClientTest, LongFormIsSentWholeWithoutWaitingForContinue) {
-    const std::string value(100000, 'x');
-    expectReply(client.Post(server.Url("/echo"), {{"long", value}}), 200, "long=" + value);
-    expectReply(client.Post(server.Url("/header/Expect"), {{"long", value}}), 404, "absent");
-}
-
 TEST_F(CurlWebClientTest, SendsContentTypeAndRequestHeaders) {
-    const WebHeaders headers = {{"Authorization", "Bearer token-1"}, {"X-Empty", ""}};
+    const WebHeaders headers = {{"Authorization", "Bearer token-1"}};
     struct Case {
         std::shared_ptr<WebRequest> request;
         long status;
@@ -102,17 +109,48 @@ TEST_F(CurlWebClientTest, SendsContentTypeAndRequestHeaders) {
     const Case cases[] = {
         {client.Post(server.Url("/header/Content-Type"), {{"a", "1"}}), 200,
          "application/x-www-form-urlencoded"},
-        {client.Post(server.Url("/header/Authorization"), {{"a", "1"}}, headers), 200, "Bearer token-1"},
-        {client.Post(server.Url("/header/X-Empty"), {{"a", "1"}}, headers), 200, ""},
+        {client.Post(server.Url("/header/Authorization"), {{"a", "1"}}, headers), 200,
+         "Bearer token-1"},
         {client.Post(server.Url("/header/Authorization"), {{"a", "1"}}), 404, "absent"},
         {client.Get(server.Url("/header/Authorization"), headers), 200, "Bearer token-1"},
-        {client.Get(server.Url("/header/X-Empty"), headers), 200, ""},
         {client.Get(server.Url("/header/Content-Type")), 404, "absent"},
     };
     for (const auto& [request, status, text] : cases) {
         SCOPED_TRACE(text);
         expectReply(request, status, text);
     }
+}
+
+TEST(CurlWebClientWireTest, SendsEachHeaderAsOneLine) {
+    nettest::SilentListener listener;
+    ASSERT_GT(listener.getPort(), 0);
+    CurlWebClient client;
+    client.Get(listener.Url(), {{"Authorization", "Bearer token-1"}, {"X-Empty", ""}});
+    ASSERT_TRUE(pollUntilReceived(client, listener, 0));
+    const std::string& head = listener.Receive();
+    EXPECT_EQ(head.rfind("GET / HTTP/1.1\r\n", 0), 0u) << head;
+    EXPECT_NE(head.find("\r\nAuthorization: Bearer token-1\r\n"), std::string::npos) << head;
+    EXPECT_NE(head.find("\r\nX-Empty:\r\n"), std::string::npos) << head;
+}
+
+TEST(CurlWebClientWireTest, LongFormGoesWholeWithoutWaitingForContinue) {
+    nettest::SilentListener listener;
+    ASSERT_GT(listener.getPort(), 0);
+    CurlWebClient client;
+    const std::string body = "long=" + std::string(2'000'000, 'x');
+    client.Post(listener.Url(), {{"long", std::string(2'000'000, 'x')}});
+    ASSERT_TRUE(pollUntilReceived(client, listener, body.size()));
+    const std::string& received = listener.Receive();
+    const std::string head = received.substr(0, received.find("\r\n\r\n") + 4);
+    EXPECT_EQ(head.rfind("POST / HTTP/1.1\r\n", 0), 0u) << head;
+    EXPECT_NE(head.find("\r\nContent-Type: application/x-www-form-urlencoded\r\n"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"),
+              std::string::npos)
+        << head;
+    EXPECT_EQ(head.find("Expect"), std::string::npos) << head;
+    EXPECT_TRUE(received.size() == head.size() + body.size() && received.ends_with(body));
 }
 
 TEST_F(CurlWebClientTest, GetDeliversTheReply) {
@@ -123,7 +161,8 @@ TEST_F(CurlWebClientTest, ErrorStatusDeliversItsBodyAndIsNoFailure) {
     for (const char* status : {"403", "404", "500", "503"}) {
         SCOPED_TRACE(status);
         const std::string path = std::string("/status/") + status;
-        expectReply(client.Get(server.Url(path)), std::stol(status), std::string("body of ") + status);
+        expectReply(client.Get(server.Url(path)), std::stol(status),
+                    std::string("body of ") + status);
         expectReply(client.Post(server.Url(path), {{"a", "1"}}), std::stol(status),
                     std::string("body of ") + status);
     }
@@ -155,8 +194,8 @@ TEST_F(CurlWebClientTest, NetworkFailuresFailWithCurlsText) {
         {"refused", "http://127.0.0.1:" + std::to_string(closedPort) + "/", "Failed to connect"},
         {"name lookup", "http://" + unknownHost + "/", "Could not resolve host"},
         {"closed mid-reply", server.Url("/broken"), "transfer closed"},
-        {"TLS to a plain server", "https://127.0.0.1:" + std::to_string(server.getPort()) + "/hello",
-         "SSL"},
+        {"TLS to a plain server",
+         "https://127.0.0.1:" + std::to_string(server.getPort()) + "/hello", "SSL"},
         {"other protocol", "ftp://127.0.0.1:" + std::to_string(closedPort) + "/", "not supported"},
     };
     for (const auto& [what, url, text] : cases) {
@@ -196,8 +235,9 @@ TEST_F(CurlWebClientTest, ManyParallelRequestsAllComplete) {
     constexpr int COUNT = 60;
     Requests requests;
     for (int index = 0; index < COUNT; ++index) {
-        requests.push_back(index % 3 == 0 ? client.Get(server.Url("/hello"))
-                                          : client.Post(server.Url("/echo"), {{"n", std::to_string(index)}}));
+        requests.push_back(index % 3 == 0
+                               ? client.Get(server.Url("/hello"))
+                               : client.Post(server.Url("/echo"), {{"n", std::to_string(index)}}));
     }
     EXPECT_EQ(client.getInFlightCount(), static_cast<std::size_t>(COUNT));
     ASSERT_TRUE(pollUntilDone(client, requests));
@@ -205,7 +245,8 @@ TEST_F(CurlWebClientTest, ManyParallelRequestsAllComplete) {
         const auto& request = requests[index];
         EXPECT_FALSE(request->isNetworkError()) << request->getError();
         EXPECT_EQ(request->getStatusCode(), 200);
-        EXPECT_EQ(request->getText(), index % 3 == 0 ? "hello there" : "n=" + std::to_string(index));
+        EXPECT_EQ(request->getText(),
+                  index % 3 == 0 ? "hello there" : "n=" + std::to_string(index));
     }
     EXPECT_EQ(client.getInFlightCount(), 0u);
 }
@@ -213,7 +254,7 @@ TEST_F(CurlWebClientTest, ManyParallelRequestsAllComplete) {
 TEST_F(CurlWebClientTest, ShutdownFailsEveryRequestInFlightAtOnce) {
     nettest::SilentListener silent;
     ASSERT_GT(silent.getPort(), 0);
-    const std::string hangingUrl = "http://127.0.0.1:" + std::to_string(silent.getPort()) + "/";
+    const std::string hangingUrl = silent.Url();
     const auto hanging = client.Get(hangingUrl);
     const auto hangingPost = client.Post(hangingUrl, {{"a", "1"}});
     pollWhilePending(client, hanging);
@@ -241,7 +282,7 @@ TEST_F(CurlWebClientTest, DestructorFailsRequestsInFlight) {
     std::shared_ptr<WebRequest> hanging;
     {
         CurlWebClient ownClient;
-        hanging = ownClient.Get("http://127.0.0.1:" + std::to_string(silent.getPort()) + "/");
+        hanging = ownClient.Get(silent.Url());
         pollWhilePending(ownClient, hanging);
     }
     EXPECT_TRUE(hanging->isNetworkError());

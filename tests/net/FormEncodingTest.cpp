@@ -1,6 +1,6 @@
-#include "engine/net/FormEncoding.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/FormEncoding.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,8 @@ TEST(FormEncodingTest, KeepsOnlyUnreservedCharacters) {
         {"1|2|3", "1%7C2%7C3"},
         {"é", "%C3%A9"},
         {"ẞ€😀", "%E1%BA%9E%E2%82%AC%F0%9F%98%80"},
-        {"%/?#[]@!$'()*,;\"<>\\^`{}", "%25%2F%3F%23%5B%5D%40%21%24%27%28%29%2A%2C%3B%22%3C%3E%5C%5E%60%7B%7D"},
+        {"%/?#[]@!$'()*,;\"<>\\^`{}",
+         "%25%2F%3F%23%5B%5D%40%21%24%27%28%29%2A%2C%3B%22%3C%3E%5C%5E%60%7B%7D"},
         {"\r\n\t", "%0D%0A%09"},
         {"", ""},
     };
@@ -39,7 +40,9 @@ TEST(FormEncodingTest, JoinsFieldsInTheirOrder) {
     EXPECT_EQ(EncodeForm(form), "zeta=1&alpha=two%20words&zeta=again&empty=&=keyless");
 }
 
-TEST(FormEncodingTest, EmptyFormIsEmptyBody) { EXPECT_EQ(EncodeForm({}), ""); }
+TEST(FormEncodingTest, EmptyFormIsEmptyBody) {
+    EXPECT_EQ(EncodeForm({}), "");
+}
 
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "net/LoopbackServer.h"
 
+#include <sys/socket.h>
+
 #include <string>
 
 namespace nettest {
@@ -7,6 +9,10 @@ namespace nettest {
 namespace {
 
 constexpr std::size_t BROKEN_REPLY_LENGTH = 1000;
+// Enough threads and queued connections to take every parallel request of a test at once; the
+// library's own backlog of 5 drops a burst of connections and makes them retry a second later.
+constexpr std::size_t SERVER_THREADS = 96;
+constexpr int LISTEN_BACKLOG = 128;
 
 void echoBody(const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.body, "text/plain");
@@ -52,7 +58,10 @@ void replyBroken(const httplib::Request&, httplib::Response& response) {
 }  // namespace
 
 LoopbackServer::LoopbackServer() {
+    server.new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
     server.set_keep_alive_timeout(1);
+    // Without it a reply on a reused connection waits out the client's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
     server.Post("/echo", echoBody);
     server.Post("/fields", echoFields);
     server.Get(R"(/header/([A-Za-z-]+))", echoHeader);
@@ -63,6 +72,7 @@ LoopbackServer::LoopbackServer() {
         response.set_content("hello there", "text/plain");
     });
     server.Get("/broken", replyBroken);
+    server.Post("/broken", replyBroken);
     server.Get("/redirect/hello", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("/hello");
     });
@@ -72,8 +82,12 @@ LoopbackServer::LoopbackServer() {
     server.Get("/redirect/loop", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("/redirect/loop");
     });
+    server.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listenSocket = socket;
+    });
     const int bound = server.bind_to_any_port("127.0.0.1");
-    if (bound > 0) {
+    if (bound > 0 && ::listen(listenSocket, LISTEN_BACKLOG) == 0) {
         port = bound;
         thread = std::thread([this] { server.listen_after_bind(); });
     }

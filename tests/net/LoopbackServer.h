@@ -1,17 +1,17 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <string>
 #include <string_view>
 #include <thread>
-
-#include <httplib.h>
 
 namespace nettest {
 
 /// A real HTTP server on 127.0.0.1 with the routes the web client's tests need, served on a
 /// thread of its own from construction to destruction.
 class LoopbackServer {
-public:
+  public:
     /// Binds a free port and starts serving; getPort() is 0 when no port could be bound.
     LoopbackServer();
     /// Stops serving and waits for the server thread.
@@ -24,9 +24,10 @@ public:
     /// The http:// address of a path on this server.
     std::string Url(std::string_view path) const;
 
-private:
+  private:
     httplib::Server server;
     int port = 0;
+    int listenSocket = -1;
     std::thread thread;
 };
 

@@ -1,9 +1,12 @@
 #include "net/SilentListener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <array>
 
 namespace nettest {
 
@@ -11,9 +14,9 @@ namespace {
 
 constexpr int BACKLOG = 16;
 
-// Opens a TCP socket bound to a free port on 127.0.0.1 and reports the port.
+// Opens a non-blocking TCP socket bound to a free port on 127.0.0.1 and reports the port.
 int bindLoopback(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         return -1;
     }
@@ -35,16 +38,36 @@ int bindLoopback(int& port) {
 
 SilentListener::SilentListener() {
     int bound = 0;
-    socketFd = bindLoopback(bound);
-    if (socketFd >= 0 && ::listen(socketFd, BACKLOG) == 0) {
+    listenFd = bindLoopback(bound);
+    if (listenFd >= 0 && ::listen(listenFd, BACKLOG) == 0) {
         port = bound;
     }
 }
 
 SilentListener::~SilentListener() {
-    if (socketFd >= 0) {
-        ::close(socketFd);
+    if (connectionFd >= 0) {
+        ::close(connectionFd);
     }
+    if (listenFd >= 0) {
+        ::close(listenFd);
+    }
+}
+
+std::string SilentListener::Url() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
+
+const std::string& SilentListener::Receive() {
+    if (connectionFd < 0 && listenFd >= 0) {
+        connectionFd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK);
+    }
+    if (connectionFd >= 0) {
+        std::array<char, 65536> buffer{};
+        for (ssize_t count = 0; (count = ::read(connectionFd, buffer.data(), buffer.size())) > 0;) {
+            received.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+    return received;
 }
 
 int SilentListener::ClosedPort() {

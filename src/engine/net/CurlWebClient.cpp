@@ -1,11 +1,11 @@
 #include "engine/net/CurlWebClient.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/net/FormEncoding.h"
 
@@ -170,7 +170,8 @@ std::shared_ptr<WebRequest> CurlWebClient::Start(const std::string& url, const W
     }
     const CURLMcode added = curl_multi_add_handle(multi, easy);
     if (added != CURLM_OK) {
-        return failedRequest(fmt::format("web request not started: {}", curl_multi_strerror(added)));
+        return failedRequest(
+            fmt::format("web request not started: {}", curl_multi_strerror(added)));
     }
     transfer->added = true;
     std::shared_ptr<WebRequest> request = transfer->request;
@@ -197,11 +198,14 @@ void CurlWebClient::Poll() {
     }
 }
 
-void CurlWebClient::Shutdown() { FailAll(SHUT_DOWN_TEXT); }
+void CurlWebClient::Shutdown() {
+    FailAll(SHUT_DOWN_TEXT);
+}
 
 void CurlWebClient::Finish(CURL* easy, CURLcode result) {
-    const auto found = std::find_if(transfers.begin(), transfers.end(),
-                                    [easy](const auto& transfer) { return transfer->easy == easy; });
+    const auto found =
+        std::find_if(transfers.begin(), transfers.end(),
+                     [easy](const auto& transfer) { return transfer->easy == easy; });
     if (found == transfers.end()) {
         return;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <curl/curl.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <curl/curl.h>
 
 #include "engine/WebRequest.h"
 
@@ -16,7 +16,7 @@ namespace engine {
 /// without blocking by Poll() on the main thread. A transfer has no time limit of its own;
 /// Shutdown() and the destructor abandon whatever is still in flight.
 class CurlWebClient : public WebClient {
-public:
+  public:
     /// Seconds allowed for setting up a connection (name lookup, TCP and TLS handshakes).
     static constexpr long CONNECT_TIMEOUT_SECONDS = 30;
     /// Redirects followed per request, over http and https only.
@@ -44,7 +44,7 @@ public:
     /// The number of requests started and not yet completed or failed.
     std::size_t getInFlightCount() const { return transfers.size(); }
 
-private:
+  private:
     struct Transfer;
 
     std::shared_ptr<WebRequest> Start(const std::string& url, const WebHeaders& headers,
