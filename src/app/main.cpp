@@ -1,25 +1,13 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
-#include <fmt/format.h>
+#include <string>
 #include <thread>
 
+#include "content/SceneCatalog.h"
 #include "engine/Engine.h"
-
-namespace {
-
-// Until the window arrives the game runs its frame loop without one, on a scene with one
-// object that reports the time now and then.
-class Heartbeat : public engine::Component {
-public:
-    Heartbeat() { RegisterCall("Beat", &Heartbeat::Beat); }
-    void Start() override { InvokeRepeating("Beat", 0.0f, 1.0f); }
-
-private:
-    void Beat() { engine().log().Write(fmt::format("headless frame loop: {:.0f} s of game time", engine().time().time())); }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Dusk Lantern Dash"};
@@ -32,9 +20,11 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.dataFolder = dataFolder;
     engine::Engine core(config);
-    core.scenes().Register("Heartbeat", [](engine::Engine& e) { e.CreateObject("Heartbeat").AddComponent<Heartbeat>(); });
-    core.log().Write("No window yet: running the headless frame loop with a trivial scene");
-    core.LoadSceneNow("Heartbeat");
+    RegisterScenes(core);
+    core.log().Write("No window yet: running the game's scenes in the headless frame loop");
+    core.LoadSceneNow(FIRST_SCENE);
+    std::string scene = core.scenes().activeSceneName();
+    core.log().Write(fmt::format("scene: {}", scene));
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -44,6 +34,10 @@ int main(int argc, char** argv) {
         auto now = clock::now();
         core.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (core.scenes().activeSceneName() != scene) {
+            scene = core.scenes().activeSceneName();
+            core.log().Write(fmt::format("scene: {}", scene));
+        }
     }
     return 0;
 }
