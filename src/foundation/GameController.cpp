@@ -49,10 +49,10 @@ void GameController::ApplyFirstRunDefaults() {
     isGameStartedFirstTime = false;
     isMusicOn = true;
     isSfxOn = true;
-    runners.assign(6, false);
+    runners.assign(GameData::RUNNER_COUNT, false);
     levels.assign(NO_OF_LEVELS, false);
-    achievements.assign(8, false);
-    collectedItems.assign(10, false);
+    achievements.assign(GameData::ACHIEVEMENT_COUNT, false);
+    collectedItems.assign(GameData::COLLECTED_ITEM_COUNT, false);
     upgradeLevelSuperSandals = upgradeLevelFeather = upgradeLevelBroomstick = 0;
     upgradeLevelCalabash = upgradeLevelGroundnutpeel = upgradeLevelDivineBroomstick = 0;
     upgradeLevelPhoenixFeather = upgradeLevelCoconut = 0;
