@@ -19,6 +19,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class PlayerData;
 class PlayerMotor;
 class ZuruzareChaserMotor;
 
@@ -387,7 +388,9 @@ class GameManager : public engine::Component {
     void CollectKittos();
     void ShowKittoMeshes(bool visible);
     void FindPlayerAnim();
-    void UseItem(int& profileCount, int& displayCopy, void (GameManager::*activate)(bool));
+    void UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int), int& displayCopy,
+                 void (GameManager::*activate)(bool));
+    void Bind(const engine::Ref<engine::Button>& button, std::function<void(GameManager&)> action);
 
     void SpawnWitch();
     void TriggerMonkeySpawn();

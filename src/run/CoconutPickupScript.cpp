@@ -1,0 +1,16 @@
+#include "run/CoconutPickupScript.h"
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "foundation/Constants.h"
+#include "motion/SoundController.h"
+#include "run/GameManager.h"
+#include "run/RunSupport.h"
+
+void CoconutPickupScript::OnTriggerEnter(engine::Collider& other) {
+    // A second contact in the frame the pickup goes would count it twice.
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    GameManager::Instance().DoCoconutPickup(1);
+    engine().Destroy(gameObject());
+    runsupport::PlayEffect(&SoundController::PlayPickUpSound);
+}

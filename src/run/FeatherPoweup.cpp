@@ -1,0 +1,16 @@
+#include "run/FeatherPoweup.h"
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "foundation/Constants.h"
+#include "motion/SoundController.h"
+#include "run/GameManager.h"
+#include "run/RunSupport.h"
+
+void FeatherPoweup::OnTriggerEnter(engine::Collider& other) {
+    // A second contact in the frame the pickup goes would count it twice.
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    GameManager::Instance().DoFeatherPickup(true);
+    engine().Destroy(gameObject());
+    runsupport::PlayEffect(&SoundController::PlayOtherPowerUpSound);
+}

@@ -1,0 +1,345 @@
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/Constants.h"
+#include "foundation/PlayerData.h"
+#include "motion/PlayerMotor.h"
+#include "run/GameManager.h"
+#include "run/RunSupport.h"
+
+using runsupport::Profile;
+using runsupport::Show;
+
+namespace {
+
+constexpr float BROOMSTICK_LIFT = 8.0f;
+constexpr float BROOMSTICK_CLIMB = 12.0f;
+constexpr float FLIGHT_GRAVITY = 0.5f;
+constexpr float FALLING_SECONDS = 1.3f;
+constexpr float IMMUNITY_AFTER_FLIGHT = 5.0f;
+constexpr float PHOENIX_ANIMATION_SPEED = 2.0f;
+constexpr float MAGNET_REACH = 5.0f;
+constexpr float MAGNET_SPEED = 15.0f;
+
+glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
+    glm::vec3 gap = to - from;
+    float distance = glm::length(gap);
+    if (distance <= maxStep || distance == 0.0f) return to;
+    return from + gap / distance * maxStep;
+}
+
+}  // namespace
+
+float GameManager::EffectDelay(float baseDuration, int upgradeLevel) {
+    if (upgradeLevel < 0) return -1.0f;
+    if (upgradeLevel >= 5) return baseDuration + 10.0f;
+    return baseDuration + 2.0f * static_cast<float>(upgradeLevel);
+}
+
+void GameManager::ScheduleEnd(std::string_view cancelName, float baseDuration, int upgradeLevel) {
+    float delay = EffectDelay(baseDuration, upgradeLevel);
+    if (delay >= 0.0f) Invoke(cancelName, delay);
+}
+
+void GameManager::FindPlayerAnim() {
+    if (playerAnim) return;
+    if (engine::GameObject* runner = playerObject.get()) playerAnim = runner->GetComponentInChildren<engine::Animator>();
+}
+
+void GameManager::DoASAPickup(int asaCount) {
+    sessionASACount += calabashActive ? 2 * asaCount : asaCount;
+    UpdateScoresText();
+}
+
+void GameManager::DoCoconutPickup(int coconutCount) {
+    sessionCoconutCount += coconutCount;
+    coconutsPickedUp += coconutCount;
+    UpdateScoresText();
+}
+
+void GameManager::DoCalabashPickup(bool on) {
+    if (on) {
+        calabashActive = true;
+        PlayerData* profile = Profile();
+        ScheduleEnd("CancelCalabashEffect", calabashEffectDuration, profile ? profile->getUpgradeLevelCalabash() : 0);
+        if (profile) profile->setUpgradeLevelCalabash(0);
+        Show(calabashMultiplierIndicator, true);
+        engine().log().Write("calabash effect turned on");
+    } else {
+        calabashActive = false;
+        engine().log().Write("calabash effect turned off");
+        Show(calabashMultiplierIndicator, false);
+    }
+}
+
+void GameManager::DoFuraPickup(bool on) {
+    if (on) {
+        furaActive = true;
+        Invoke("CancelFuraEffect", furaEffectDuration);
+        runnerIsImmune = true;
+        engine().log().Write("fura effect turned on");
+    } else {
+        furaActive = false;
+        runnerIsImmune = false;
+        engine().log().Write("fura effect turned off");
+    }
+}
+
+void GameManager::DoFeatherPickup(bool on) {
+    if (on) {
+        featherActive = true;
+        PlayerData* profile = Profile();
+        ScheduleEnd("CancelFeatherEffect", featherEffectDuration, profile ? profile->getUpgradeLevelFeather() : 0);
+        if (profile) profile->setUpgradeLevelFeather(0);
+        engine().log().Write("feather effect turned on");
+    } else {
+        featherActive = false;
+        engine().log().Write("feather effect turned off");
+    }
+}
+
+void GameManager::DoGroundnutPeelPickup(bool on) {
+    FindPlayerAnim();
+    if (on) {
+        groundnutPeelActive = true;
+        Show(groundnutPeelObject, true);
+        if (playerAnim) playerAnim->SetBool(Constants::START_SKATEBOARD, true);
+        PlayerData* profile = Profile();
+        ScheduleEnd("CancelGroundnutPeelEffect", groundnutPeelEffectDuration,
+                    profile ? profile->getUpgradeLevelGroundnutpeel() : 0);
+        runnerIsImmune = true;
+        if (profile) profile->setUpgradeLevelGroundnutpeel(0);
+        engine().log().Write("groundnut peel effect turned on");
+    } else {
+        groundnutPeelActive = false;
+        Show(groundnutPeelObject, false);
+        if (playerAnim) playerAnim->SetBool(Constants::START_SKATEBOARD, false);
+        engine().log().Write("groundnut peel effect turned off");
+        runnerIsImmune = false;
+    }
+}
+
+void GameManager::CollectKittos() {
+    kittos.clear();
+    for (engine::GameObject* palm : engine::GameObject::FindGameObjectsWithTag("Palms")) kittos.emplace_back(palm);
+    kittoObjectLeft = kittos.size() > 0 ? kittos[0] : nullptr;
+    kittoObjectRight = kittos.size() > 1 ? kittos[1] : nullptr;
+    if (kittos.size() < 2) engine().log().Write("fewer than two sandal objects tagged Palms");
+}
+
+void GameManager::ShowKittoMeshes(bool visible) {
+    for (const auto& sandal : {kittoObjectLeft, kittoObjectRight}) {
+        engine::GameObject* object = sandal.get();
+        if (!object) continue;
+        for (engine::MeshRenderer* mesh : object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            mesh->setEnabled(visible);
+        }
+    }
+}
+
+void GameManager::DoKittoPickup(bool on) {
+    CollectKittos();
+    if (on) {
+        kittoActive = true;
+        if (playerMotor) {
+            playerMotor->setPlayerJumpForce(kittoJumpForce);
+            playerMotor->setPlayerJumpDuration(kittoJumpDuration);
+        }
+        ShowKittoMeshes(true);
+        PlayerData* profile = Profile();
+        ScheduleEnd("CancelKittokEffect", kittoEffectDuration, profile ? profile->getUpgradeLevelSuperSandals() : 0);
+        if (profile) profile->setUpgradeLevelSuperSandals(0);
+        engine().log().Write("kitto effect turned on");
+    } else {
+        kittoActive = false;
+        engine().log().Write("kitto effect turned off");
+        if (playerMotor) {
+            playerMotor->setPlayerJumpForce(playerPreviousJumpForce);
+            playerMotor->setPlayerJumpDuration(playerPreviousJumpDuration);
+        }
+        ShowKittoMeshes(false);
+    }
+}
+
+void GameManager::ActivateBroomstick(bool on) {
+    if (on) {
+        broomstickActive = true;
+        isPlayerMobile = false;
+        engine::GameObject* runner = playerObject.get();
+        broomstickObject = runner ? runsupport::FindDescendant(*runner, "BroomStick") : nullptr;
+        Show(broomstickObject, true);
+        FindPlayerAnim();
+        if (runner) runner->transform().Translate({0.0f, BROOMSTICK_LIFT, 0.0f});
+        if (playerMotor) {
+            playerMotor->setDirectionY(BROOMSTICK_CLIMB);
+            playerPreviousGravityForBroomstick = playerMotor->getGravity();
+            playerMotor->setGravity(FLIGHT_GRAVITY);
+            playerPreviousSpeedForBroomstick = playerMotor->getPlayerSpeed();
+            playerMotor->setPlayerSpeed(BROOMSTICK_SPEED);
+        }
+        if (playerAnim) playerAnim->SetBool(Constants::START_PILOTING, true);
+        runnerIsImmune = true;
+        PlayerData* profile = Profile();
+        ScheduleEnd("CancelBroomstickEffect", broomstickEffectDuration,
+                    profile ? profile->getUpgradeLevelBroomstick() : 0);
+        engine().log().Write("broom stick effect turned on");
+    } else {
+        broomstickActive = false;
+        isPlayerMobile = true;
+        engine().log().Write("broom stick effect turned off");
+        if (playerMotor) {
+            playerMotor->setPlayerSpeed(playerPreviousSpeedForBroomstick);
+            playerMotor->setGravity(playerPreviousGravityForBroomstick);
+        }
+        Show(broomstickObject, false);
+        FindPlayerAnim();
+        if (playerAnim) {
+            playerAnim->SetBool(Constants::START_PILOTING, false);
+            playerAnim->SetBool(Constants::START_FALLING_IDLE, true);
+        }
+        Invoke("DisableFallingAnimation", FALLING_SECONDS);
+    }
+}
+
+void GameManager::ActivateDivineBroomstick(bool on) {
+    if (on) {
+        divineBroomstickActive = true;
+        engine::GameObject* runner = playerObject.get();
+        divineBroomstickObject = runner ? runsupport::FindDescendant(*runner, "DivineBroomStick") : nullptr;
+        Show(divineBroomstickObject, true);
+        FindPlayerAnim();
+        if (runner) runner->transform().Translate({0.0f, BROOMSTICK_LIFT, 0.0f});
+        if (playerMotor) {
+            playerMotor->setDirectionY(BROOMSTICK_CLIMB);
+            playerPreviousGravity = playerMotor->getGravity();
+            playerMotor->setGravity(FLIGHT_GRAVITY);
+            playerPreviousSpeed = playerMotor->getPlayerSpeed();
+            playerMotor->setPlayerSpeed(DIVINE_BROOMSTICK_SPEED);
+        }
+        if (playerAnim) playerAnim->SetBool(Constants::START_PILOTING, true);
+        runnerIsImmune = true;
+        Invoke("CancelDivineBroomstickEffect", divineBroomstickEffectDuration);
+        engine().log().Write("divine broom stick effect turned on");
+    } else {
+        divineBroomstickActive = false;
+        engine().log().Write("divine broom stick effect turned off");
+        if (playerMotor) {
+            playerMotor->setPlayerSpeed(playerPreviousSpeed);
+            playerMotor->setGravity(playerPreviousGravity);
+        }
+        Show(divineBroomstickObject, false);
+        FindPlayerAnim();
+        if (playerAnim) {
+            playerAnim->SetBool(Constants::START_PILOTING, false);
+            playerAnim->SetBool(Constants::START_FALLING_IDLE, true);
+        }
+        Invoke("DisableFallingAnimation", FALLING_SECONDS);
+    }
+}
+
+void GameManager::ActivatePhoenixFeather(bool on) {
+    if (on) {
+        phoenixFeatherActive = true;
+        if (playerMotor) {
+            playerPreviousSpeedPhoenixFeather = playerMotor->getPlayerSpeed();
+            playerMotor->setPlayerSpeed(PHOENIX_FEATHER_SPEED);
+        }
+        FindPlayerAnim();
+        if (playerAnim) playerAnim->setSpeed(PHOENIX_ANIMATION_SPEED);
+        runnerIsImmune = true;
+        Invoke("CancelPhoenixFeatherEffect", phoenixFeatherEffectDuration);
+        engine().log().Write("phoenix feather effect turned on");
+        return;
+    }
+    phoenixFeatherActive = false;
+    engine().log().Write("phoenix feather effect turned off");
+    if (playerMotor) playerMotor->setPlayerSpeed(playerPreviousSpeedPhoenixFeather);
+    FindPlayerAnim();
+    if (playerAnim) playerAnim->setSpeed(1.0f);
+    PlayerData* profile = Profile();
+    if (profile && profile->getNoOfDivineBroomstick() >= 1) {
+        divineBroomstickActive = true;
+        runnerIsImmune = true;
+        ActivateDivineBroomstick(true);
+        profile->setNoOfDivineBroomstick(profile->getNoOfDivineBroomstick() - 1);
+        divineBroomstickCount = profile->getNoOfDivineBroomstick();
+        UpdateScoresText();
+    } else {
+        divineBroomstickActive = false;
+    }
+}
+
+void GameManager::StartOfRunItems() {
+    PlayerData* profile = Profile();
+    if (profile && profile->getNoOfPhoenixFeather() >= 1) {
+        phoenixFeatherActive = true;
+        runnerIsImmune = true;
+        ActivatePhoenixFeather(true);
+        profile->setNoOfPhoenixFeather(profile->getNoOfPhoenixFeather() - 1);
+        phoenixFeatherCount = profile->getNoOfPhoenixFeather();
+        UpdateScoresText();
+        return;
+    }
+    phoenixFeatherActive = false;
+    if (profile && profile->getNoOfDivineBroomstick() >= 1) {
+        divineBroomstickActive = true;
+        runnerIsImmune = true;
+        ActivateDivineBroomstick(true);
+        profile->setNoOfDivineBroomstick(profile->getNoOfDivineBroomstick() - 1);
+        divineBroomstickCount = profile->getNoOfDivineBroomstick();
+        UpdateScoresText();
+    } else {
+        divineBroomstickActive = false;
+    }
+}
+
+void GameManager::UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int), int& displayCopy,
+                          void (GameManager::*activate)(bool)) {
+    PlayerData* profile = Profile();
+    if (!profile || (profile->*count)() < 1) return;
+    (this->*activate)(true);
+    (profile->*setCount)((profile->*count)() - 1);
+    displayCopy = (profile->*count)();
+    UpdateScoresText();
+}
+
+void GameManager::CancelCalabashEffect() { DoCalabashPickup(false); }
+void GameManager::CancelFuraEffect() { DoFuraPickup(false); }
+void GameManager::CancelFeatherEffect() { DoFeatherPickup(false); }
+void GameManager::CancelGroundnutPeelEffect() { DoGroundnutPeelPickup(false); }
+void GameManager::CancelKittokEffect() { DoKittoPickup(false); }
+
+void GameManager::CancelBroomstickEffect() {
+    ActivateBroomstick(false);
+    Invoke("DeactivateImmunity", IMMUNITY_AFTER_FLIGHT);
+}
+
+void GameManager::CancelDivineBroomstickEffect() {
+    ActivateDivineBroomstick(false);
+    Invoke("DeactivateImmunity", IMMUNITY_AFTER_FLIGHT);
+}
+
+void GameManager::CancelPhoenixFeatherEffect() {
+    ActivatePhoenixFeather(false);
+    Invoke("DeactivateImmunity", IMMUNITY_AFTER_FLIGHT);
+}
+
+void GameManager::DeactivateImmunity() { runnerIsImmune = false; }
+
+void GameManager::DisableFallingAnimation() {
+    FindPlayerAnim();
+    if (playerAnim) playerAnim->SetBool(Constants::START_FALLING_IDLE, false);
+}
+
+void GameManager::MagnetAsa() {
+    engine::GameObject* runner = engine::GameObject::FindWithTag(Constants::PlayerTag);
+    if (!runner) return;
+    playerPosition = runner->transform().position();
+    float step = MAGNET_SPEED * engine().time().fixedDeltaTime();
+    for (engine::GameObject* coin : engine::GameObject::FindGameObjectsWithTag(Constants::ASATag)) {
+        glm::vec3 coinAt = coin->transform().position();
+        if (coinAt.z - playerPosition.z >= MAGNET_REACH) continue;
+        coin->transform().setPosition(MoveTowards(coinAt, playerPosition, step));
+        directionOfTravel = playerPosition - coinAt;
+    }
+}

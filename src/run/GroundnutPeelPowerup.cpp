@@ -1,0 +1,17 @@
+#include "run/GroundnutPeelPowerup.h"
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "foundation/Constants.h"
+#include "motion/SoundController.h"
+#include "run/GameManager.h"
+#include "run/RunSupport.h"
+
+void GroundnutPeelPowerup::OnTriggerEnter(engine::Collider& other) {
+    engine().log().Write("Groundnut Peel pickup");
+    // A second contact in the frame the pickup goes would count it twice.
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    GameManager::Instance().DoGroundnutPeelPickup(true);
+    engine().Destroy(gameObject());
+    runsupport::PlayEffect(&SoundController::PlayOtherPowerUpSound);
+}
