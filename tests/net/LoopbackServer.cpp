@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <string>
 
 namespace nettest {
@@ -13,6 +14,7 @@ constexpr std::size_t BROKEN_REPLY_LENGTH = 1000;
 // library's own backlog of 5 drops a burst of connections and makes them retry a second later.
 constexpr std::size_t SERVER_THREADS = 96;
 constexpr int LISTEN_BACKLOG = 128;
+constexpr auto START_LIMIT = std::chrono::seconds(5);
 
 void echoBody(const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.body, "text/plain");
@@ -90,14 +92,30 @@ LoopbackServer::LoopbackServer() {
     if (bound > 0 && ::listen(listenSocket, LISTEN_BACKLOG) == 0) {
         port = bound;
         thread = std::thread([this] { server.listen_after_bind(); });
+        if (!waitUntilRunning()) {
+            port = 0;
+        }
     }
 }
 
 LoopbackServer::~LoopbackServer() {
+    // stop() is lost on a server whose thread has not begun listening yet.
+    waitUntilRunning();
     server.stop();
     if (thread.joinable()) {
         thread.join();
     }
+}
+
+bool LoopbackServer::waitUntilRunning() {
+    const auto deadline = std::chrono::steady_clock::now() + START_LIMIT;
+    while (thread.joinable() && !server.is_running()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {

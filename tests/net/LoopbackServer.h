@@ -25,6 +25,8 @@ class LoopbackServer {
     std::string Url(std::string_view path) const;
 
   private:
+    bool waitUntilRunning();
+
     httplib::Server server;
     int port = 0;
     int listenSocket = -1;
