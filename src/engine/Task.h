@@ -90,9 +90,11 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-/// Waits until a web request has completed or failed.
+/// Waits until a web request has completed or failed. Holds the request by plain pointer: an
+/// awaiter with an owning member is destroyed twice by g++ 12 when made in a co_await expression.
 struct WaitForRequest {
-    std::shared_ptr<WebRequest> request;
+    explicit WaitForRequest(const std::shared_ptr<WebRequest>& request) : request(request.get()) {}
+    WebRequest* request;
     bool await_ready() const noexcept;
     void await_suspend(std::coroutine_handle<> h) const noexcept;
     void await_resume() const noexcept {}

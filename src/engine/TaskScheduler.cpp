@@ -93,7 +93,7 @@ void WaitForRequest::await_suspend(std::coroutine_handle<> h) const noexcept {
     assert(entry && "tasks must be started with StartCoroutine");
     entry->leaf = h;
     entry->wait = TaskWait::Request;
-    entry->request = request;
+    entry->request = request->shared_from_this();
 }
 
 bool WaitForTask::await_ready() const noexcept {

@@ -17,7 +17,7 @@ struct WebField {
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// The shared state of one web request: the backend fills it in, game code polls or awaits it.
-class WebRequest {
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     /// True once the request has finished, successfully or with a network failure.
     bool isDone() const { return done; }
