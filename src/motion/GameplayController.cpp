@@ -7,7 +7,9 @@ void GameplayController::Start() {
     canTouchInventoryButton = true;
 }
 
-void GameplayController::InventoryButton() { StartCoroutine(Slide()); }
+void GameplayController::InventoryButton() {
+    StartCoroutine(Slide());
+}
 
 engine::Task GameplayController::Slide() {
     if (!canTouchInventoryButton) co_return;

@@ -12,7 +12,9 @@ constexpr float RISE_PER_FRAME = 0.2f;
 
 }  // namespace
 
-void PickupEffects::Start() { myAudio = GetComponent<engine::AudioSource>(); }
+void PickupEffects::Start() {
+    myAudio = GetComponent<engine::AudioSource>();
+}
 
 void PickupEffects::Update() {
     if (!goUp) {

@@ -11,11 +11,17 @@ constexpr float GESTURE_EVERY_SECONDS = 4.0f;
 
 }  // namespace
 
-RunnerGestures::RunnerGestures() { RegisterCall("PlayGestureAnim", &RunnerGestures::PlayGestureAnim); }
+RunnerGestures::RunnerGestures() {
+    RegisterCall("PlayGestureAnim", &RunnerGestures::PlayGestureAnim);
+}
 
-void RunnerGestures::Awake() { anim = GetComponent<engine::Animator>(); }
+void RunnerGestures::Awake() {
+    anim = GetComponent<engine::Animator>();
+}
 
-void RunnerGestures::Start() { InvokeRepeating("PlayGestureAnim", 0.0f, GESTURE_EVERY_SECONDS); }
+void RunnerGestures::Start() {
+    InvokeRepeating("PlayGestureAnim", 0.0f, GESTURE_EVERY_SECONDS);
+}
 
 void RunnerGestures::PlayGestureAnim() {
     engine::Animator* animator = anim.get();

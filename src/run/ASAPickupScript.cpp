@@ -9,7 +9,8 @@
 
 void ASAPickupScript::OnTriggerEnter(engine::Collider& other) {
     // A second contact in the frame the pickup goes would count it twice.
-    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed())
+        return;
     GameManager::Instance().DoASAPickup(1);
     engine().Destroy(gameObject());
     runsupport::PlayEffect(&SoundController::PlayPickUpSound);

@@ -9,7 +9,8 @@
 
 void CalabashPowerupScript::OnTriggerEnter(engine::Collider& other) {
     // A second contact in the frame the pickup goes would count it twice.
-    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed())
+        return;
     GameManager::Instance().DoCalabashPickup(true);
     engine().Destroy(gameObject());
     runsupport::PlayEffect(&SoundController::PlayOtherPowerUpSound);

@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 
-/// A calabash multiplier pickup: the runner's touch switches the calabash on, removes the pickup and plays the power-up sound.
-/// Contacts by anything but the runner do nothing.
+/// A calabash multiplier pickup: the runner's touch switches the calabash on, removes the pickup
+/// and plays the power-up sound. Contacts by anything but the runner do nothing.
 class CalabashPowerupScript : public engine::Component {
   public:
     /// Acts on the runner's touch only.

@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 
-/// A feather magnet pickup: the runner's touch switches the feather on, removes the pickup and plays the power-up sound.
-/// Contacts by anything but the runner do nothing.
+/// A feather magnet pickup: the runner's touch switches the feather on, removes the pickup and
+/// plays the power-up sound. Contacts by anything but the runner do nothing.
 class FeatherPoweup : public engine::Component {
   public:
     /// Acts on the runner's touch only.

@@ -69,7 +69,8 @@ void GameManager::Awake() {
     if (bare) return;
     GameManager* registered = instance.get();
     if (registered && registered != this && registered->bare) {
-        // A stray caller made a stand-in before the scene's controller woke; the real one takes over.
+        // A stray caller made a stand-in before the scene's controller woke; the real one takes
+        // over.
         engine().Destroy(registered->gameObject());
         registered = nullptr;
     }
@@ -98,7 +99,8 @@ void GameManager::SpawnRunner() {
         engine().log().Write(fmt::format("no runner template for runner {}", selectedRunner));
         return;
     }
-    engine().Instantiate(*runnerPrefabs[static_cast<std::size_t>(selectedRunner)], parent->transform());
+    engine().Instantiate(*runnerPrefabs[static_cast<std::size_t>(selectedRunner)],
+                         parent->transform());
 }
 
 void GameManager::Start() {
@@ -122,7 +124,8 @@ void GameManager::Start() {
     InvokeRepeating("DistanceTravelled", 0.0f, 1.0f / stepSpeed);
 
     if (runner) {
-        groundnutPeelObject = runsupport::FindDescendant(*runner, Constants::GroundnutPealPlayerAttTag);
+        groundnutPeelObject =
+            runsupport::FindDescendant(*runner, Constants::GroundnutPealPlayerAttTag);
     }
     StartOfRunItems();
     InvokeRepeating("SpawnWitch", 30.0f, 30.0f);
@@ -131,7 +134,8 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     if (bare) return;
-    if (playerMotor) SetText(playerSpeedLevel, fmt::format("x{}", playerMotor->getPlayerSpeedLevel()));
+    if (playerMotor)
+        SetText(playerSpeedLevel, fmt::format("x{}", playerMotor->getPlayerSpeedLevel()));
     for (const engine::Touch& touch : engine().input().touches()) {
         if (touch.phase == engine::TouchPhase::Began && touch.tapCount == 2) {
             engine().log().Write("Double Tap");
@@ -182,7 +186,8 @@ void GameManager::ResetStats() {
         button->setInteractable(true);
         button->gameObject().SetActive(true);
     }
-    sessionCowrieCount = sessionScoreCount = sessionASACount = sessionLivesCount = sessionCoconutCount = 0;
+    sessionCowrieCount = sessionScoreCount = sessionASACount = sessionLivesCount =
+        sessionCoconutCount = 0;
     noOfADsWatched = 0;
     coconutsPickedUp = 0;
     runSettled = false;
@@ -257,9 +262,13 @@ void GameManager::ResumeGame() {
     isPlayerMobile = true;
 }
 
-void GameManager::GoHome() { Show(sureToQuitPanel, true); }
+void GameManager::GoHome() {
+    Show(sureToQuitPanel, true);
+}
 
-void GameManager::DoNoQuit() { Show(sureToQuitPanel, false); }
+void GameManager::DoNoQuit() {
+    Show(sureToQuitPanel, false);
+}
 
 void GameManager::DoYesQuit() {
     gamePaused = false;
@@ -271,7 +280,8 @@ void GameManager::DoYesQuit() {
 
 void GameManager::DoPlayAgain() {
     ResetStats();
-    // Play again may be pressed while time is stopped (dead or paused); the new run needs it running.
+    // Play again may be pressed while time is stopped (dead or paused); the new run needs it
+    // running.
     engine().time().setTimeScale(1.0f);
     engine().scenes().LoadScene(SceneNames::GAMEPLAY_SCENE);
 }
@@ -314,7 +324,8 @@ void GameManager::Quit() {}
 
 void GameManager::DoMonkeyAttack() {}
 
-void GameManager::Bind(const engine::Ref<engine::Button>& button, std::function<void(GameManager&)> action) {
+void GameManager::Bind(const engine::Ref<engine::Button>& button,
+                       std::function<void(GameManager&)> action) {
     engine::Button* target = button.get();
     if (!target) return;
     target->AddListener([self = engine::Ref<GameManager>(this), action = std::move(action)] {
@@ -327,29 +338,32 @@ void GameManager::BindButtons() {
     Bind(buttonSaveMeWatchAd, [](GameManager& run) { run.SaveMeWatchOneAd(); });
     Bind(pausePurchaseFeather, [](GameManager& run) { run.BuyAsa(SEVEN_HUNDRED_FIFTY, FEATHER); });
     Bind(pausePurchaseGnutPeel, [](GameManager& run) { run.BuyAsa(FOUR_HUNDRED, GNUTPEEL); });
-    Bind(pausePurchaseSuperSandals, [](GameManager& run) { run.BuyAsa(SEVEN_HUNDRED_FIFTY, SUPERSANDALS); });
-    Bind(pausePurchaseBroomstick, [](GameManager& run) { run.BuyAsa(SEVEN_HUNDRED_FIFTY, BROOMSTICK); });
-    Bind(purchaseSuccessPanelDissmissBtn, [](GameManager& run) { run.DismissPurchaseSuccessPanel(); });
+    Bind(pausePurchaseSuperSandals,
+         [](GameManager& run) { run.BuyAsa(SEVEN_HUNDRED_FIFTY, SUPERSANDALS); });
+    Bind(pausePurchaseBroomstick,
+         [](GameManager& run) { run.BuyAsa(SEVEN_HUNDRED_FIFTY, BROOMSTICK); });
+    Bind(purchaseSuccessPanelDissmissBtn,
+         [](GameManager& run) { run.DismissPurchaseSuccessPanel(); });
     Bind(featherButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfFeatherMagnet, &PlayerData::setNoOfFeatherMagnet, run.featherCount,
-                    &GameManager::DoFeatherPickup);
+        run.UseItem(&PlayerData::getNoOfFeatherMagnet, &PlayerData::setNoOfFeatherMagnet,
+                    run.featherCount, &GameManager::DoFeatherPickup);
     });
     Bind(gnutPeelButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfGroundnutPeel, &PlayerData::setNoOfGroundnutPeel, run.groundnutPeelCount,
-                    &GameManager::DoGroundnutPeelPickup);
+        run.UseItem(&PlayerData::getNoOfGroundnutPeel, &PlayerData::setNoOfGroundnutPeel,
+                    run.groundnutPeelCount, &GameManager::DoGroundnutPeelPickup);
     });
     Bind(superSandalsButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfSuperSandals, &PlayerData::setNoOfSuperSandals, run.kittoCount,
-                    &GameManager::DoKittoPickup);
+        run.UseItem(&PlayerData::getNoOfSuperSandals, &PlayerData::setNoOfSuperSandals,
+                    run.kittoCount, &GameManager::DoKittoPickup);
     });
     Bind(broomstickButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfBroomstick, &PlayerData::setNoOfBroomstick, run.broomStickCount,
-                    &GameManager::ActivateBroomstick);
+        run.UseItem(&PlayerData::getNoOfBroomstick, &PlayerData::setNoOfBroomstick,
+                    run.broomStickCount, &GameManager::ActivateBroomstick);
     });
     Bind(coconutButton, [](GameManager& run) { run.CoconutAttack(); });
     Bind(furaButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfFuraEnergyBoost, &PlayerData::setNoOfFuraEnergyBoost, run.furaCount,
-                    &GameManager::DoFuraPickup);
+        run.UseItem(&PlayerData::getNoOfFuraEnergyBoost, &PlayerData::setNoOfFuraEnergyBoost,
+                    run.furaCount, &GameManager::DoFuraPickup);
     });
     Bind(calabashButton, [](GameManager& run) {
         run.UseItem(&PlayerData::getNoOfCalabashMultiplier, &PlayerData::setNoOfCalabashMultiplier,

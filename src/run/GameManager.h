@@ -388,8 +388,12 @@ class GameManager : public engine::Component {
     void CollectKittos();
     void ShowKittoMeshes(bool visible);
     void FindPlayerAnim();
-    void UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int), int& displayCopy,
-                 void (GameManager::*activate)(bool));
+    void TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom, float& savedSpeed,
+                 float& savedGravity, float flightSpeed);
+    void Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed, float savedGravity);
+    void FlyOwnedDivineBroomstick();
+    void UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int),
+                 int& displayCopy, void (GameManager::*activate)(bool));
     void Bind(const engine::Ref<engine::Button>& button, std::function<void(GameManager&)> action);
 
     void SpawnWitch();

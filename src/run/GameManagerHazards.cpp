@@ -32,8 +32,8 @@ void GameManager::SpawnWitch() {
     }
     glm::vec3 runnerAt = playerObject ? playerObject->transform().position() : glm::vec3(0.0f);
     const glm::quat own{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::GameObject& witch =
-        engine().Instantiate(*witchPrefab, {runnerAt.x, 0.0f, runnerAt.z + witchDistanceFromRunner}, own);
+    engine::GameObject& witch = engine().Instantiate(
+        *witchPrefab, {runnerAt.x, 0.0f, runnerAt.z + witchDistanceFromRunner}, own);
     witchClone = witch;
     Invoke("DestroyWitch", witchExistenceDuration);
 
@@ -41,13 +41,16 @@ void GameManager::SpawnWitch() {
     int attack = motor ? motor->getWitchAttackIndex() : 1;
     if (attack == LIGHTNING_ATTACK && thunderPrefab) {
         lightningClone = engine().Instantiate(
-            *thunderPrefab, {runnerAt.x, runnerAt.y + LIGHTNING_HEIGHT, runnerAt.z + LIGHTNING_AHEAD}, own);
+            *thunderPrefab,
+            {runnerAt.x, runnerAt.y + LIGHTNING_HEIGHT, runnerAt.z + LIGHTNING_AHEAD}, own);
         Invoke("DestroyLightning", lightningExistenceDuration);
     } else if (attack == ARROW_ATTACK && arrowPrefab) {
         engine::GameObject& arrow = engine().Instantiate(
-            *arrowPrefab, {runnerAt.x, runnerAt.y + arrowSpawnHeight, runnerAt.z + witchDistanceFromRunner}, own);
+            *arrowPrefab,
+            {runnerAt.x, runnerAt.y + arrowSpawnHeight, runnerAt.z + witchDistanceFromRunner}, own);
         arrowClone = arrow;
-        if (auto* body = arrow.GetComponent<engine::Rigidbody>()) body->AddForce({0.0f, 0.0f, -ARROW_PUSH});
+        if (auto* body = arrow.GetComponent<engine::Rigidbody>())
+            body->AddForce({0.0f, 0.0f, -ARROW_PUSH});
         Invoke("DestroyArrow", arrowExistenceDuration);
     }
 }
@@ -64,7 +67,9 @@ void GameManager::DestroyLightning() {
     if (engine::GameObject* lightning = lightningClone.get()) engine().Destroy(*lightning);
 }
 
-void GameManager::TriggerMonkeySpawn() { shouldSpawnMonkey = true; }
+void GameManager::TriggerMonkeySpawn() {
+    shouldSpawnMonkey = true;
+}
 
 void GameManager::SpawnMonkey(glm::vec3 spawnLocation) {
     shouldSpawnMonkey = false;
@@ -72,12 +77,14 @@ void GameManager::SpawnMonkey(glm::vec3 spawnLocation) {
         engine().log().Write("no monkey template in the scene");
         return;
     }
-    engine::GameObject& monkey = engine().Instantiate(*monkeyPrefab, spawnLocation, glm::quat{1.0f, 0.0f, 0.0f, 0.0f});
+    engine::GameObject& monkey =
+        engine().Instantiate(*monkeyPrefab, spawnLocation, glm::quat{1.0f, 0.0f, 0.0f, 0.0f});
     // The turn is given as raw quaternion components that are far from unit length; normalising
     // them keeps the turn's axis, and the sign of y mirrors the monkey for the two sides.
     float templateW = monkey.transform().rotation().w;
     float y = xDirectionOfMonkeySpawn == -6.0f ? -MONKEY_TURN_Y : MONKEY_TURN_Y;
-    monkey.transform().setRotation(glm::normalize(glm::quat{templateW, MONKEY_TURN_X, y, MONKEY_TURN_Z}));
+    monkey.transform().setRotation(
+        glm::normalize(glm::quat{templateW, MONKEY_TURN_X, y, MONKEY_TURN_Z}));
     monkeyClone = monkey;
 }
 
@@ -106,7 +113,8 @@ void GameManager::SpawnCoconut() {
 
 engine::Task GameManager::PlayerThrowAnim(engine::Ref<engine::GameObject> thrower) {
     engine::Ref<engine::Animator> throwing;
-    if (engine::GameObject* object = thrower.get()) throwing = object->GetComponentInChildren<engine::Animator>();
+    if (engine::GameObject* object = thrower.get())
+        throwing = object->GetComponentInChildren<engine::Animator>();
     isThrowing = true;
     if (throwing) {
         throwing->setSpeed(THROW_ANIMATION_SPEED);

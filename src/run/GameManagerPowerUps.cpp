@@ -43,7 +43,8 @@ void GameManager::ScheduleEnd(std::string_view cancelName, float baseDuration, i
 
 void GameManager::FindPlayerAnim() {
     if (playerAnim) return;
-    if (engine::GameObject* runner = playerObject.get()) playerAnim = runner->GetComponentInChildren<engine::Animator>();
+    if (engine::GameObject* runner = playerObject.get())
+        playerAnim = runner->GetComponentInChildren<engine::Animator>();
 }
 
 void GameManager::DoASAPickup(int asaCount) {
@@ -61,7 +62,8 @@ void GameManager::DoCalabashPickup(bool on) {
     if (on) {
         calabashActive = true;
         PlayerData* profile = Profile();
-        ScheduleEnd("CancelCalabashEffect", calabashEffectDuration, profile ? profile->getUpgradeLevelCalabash() : 0);
+        ScheduleEnd("CancelCalabashEffect", calabashEffectDuration,
+                    profile ? profile->getUpgradeLevelCalabash() : 0);
         if (profile) profile->setUpgradeLevelCalabash(0);
         Show(calabashMultiplierIndicator, true);
         engine().log().Write("calabash effect turned on");
@@ -89,7 +91,8 @@ void GameManager::DoFeatherPickup(bool on) {
     if (on) {
         featherActive = true;
         PlayerData* profile = Profile();
-        ScheduleEnd("CancelFeatherEffect", featherEffectDuration, profile ? profile->getUpgradeLevelFeather() : 0);
+        ScheduleEnd("CancelFeatherEffect", featherEffectDuration,
+                    profile ? profile->getUpgradeLevelFeather() : 0);
         if (profile) profile->setUpgradeLevelFeather(0);
         engine().log().Write("feather effect turned on");
     } else {
@@ -121,7 +124,8 @@ void GameManager::DoGroundnutPeelPickup(bool on) {
 
 void GameManager::CollectKittos() {
     kittos.clear();
-    for (engine::GameObject* palm : engine::GameObject::FindGameObjectsWithTag("Palms")) kittos.emplace_back(palm);
+    for (engine::GameObject* palm : engine::GameObject::FindGameObjectsWithTag("Palms"))
+        kittos.emplace_back(palm);
     kittoObjectLeft = kittos.size() > 0 ? kittos[0] : nullptr;
     kittoObjectRight = kittos.size() > 1 ? kittos[1] : nullptr;
     if (kittos.size() < 2) engine().log().Write("fewer than two sandal objects tagged Palms");
@@ -131,7 +135,8 @@ void GameManager::ShowKittoMeshes(bool visible) {
     for (const auto& sandal : {kittoObjectLeft, kittoObjectRight}) {
         engine::GameObject* object = sandal.get();
         if (!object) continue;
-        for (engine::MeshRenderer* mesh : object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (engine::MeshRenderer* mesh :
+             object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             mesh->setEnabled(visible);
         }
     }
@@ -147,7 +152,8 @@ void GameManager::DoKittoPickup(bool on) {
         }
         ShowKittoMeshes(true);
         PlayerData* profile = Profile();
-        ScheduleEnd("CancelKittokEffect", kittoEffectDuration, profile ? profile->getUpgradeLevelSuperSandals() : 0);
+        ScheduleEnd("CancelKittokEffect", kittoEffectDuration,
+                    profile ? profile->getUpgradeLevelSuperSandals() : 0);
         if (profile) profile->setUpgradeLevelSuperSandals(0);
         engine().log().Write("kitto effect turned on");
     } else {
@@ -161,24 +167,44 @@ void GameManager::DoKittoPickup(bool on) {
     }
 }
 
+void GameManager::TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom, float& savedSpeed,
+                          float& savedGravity, float flightSpeed) {
+    engine::GameObject* runner = playerObject.get();
+    broom = runner ? runsupport::FindDescendant(*runner, broomName) : nullptr;
+    Show(broom, true);
+    FindPlayerAnim();
+    if (runner) runner->transform().Translate({0.0f, BROOMSTICK_LIFT, 0.0f});
+    if (playerMotor) {
+        playerMotor->setDirectionY(BROOMSTICK_CLIMB);
+        savedGravity = playerMotor->getGravity();
+        playerMotor->setGravity(FLIGHT_GRAVITY);
+        savedSpeed = playerMotor->getPlayerSpeed();
+        playerMotor->setPlayerSpeed(flightSpeed);
+    }
+    if (playerAnim) playerAnim->SetBool(Constants::START_PILOTING, true);
+    runnerIsImmune = true;
+}
+
+void GameManager::Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed, float savedGravity) {
+    if (playerMotor) {
+        playerMotor->setPlayerSpeed(savedSpeed);
+        playerMotor->setGravity(savedGravity);
+    }
+    Show(broom, false);
+    FindPlayerAnim();
+    if (playerAnim) {
+        playerAnim->SetBool(Constants::START_PILOTING, false);
+        playerAnim->SetBool(Constants::START_FALLING_IDLE, true);
+    }
+    Invoke("DisableFallingAnimation", FALLING_SECONDS);
+}
+
 void GameManager::ActivateBroomstick(bool on) {
     if (on) {
         broomstickActive = true;
         isPlayerMobile = false;
-        engine::GameObject* runner = playerObject.get();
-        broomstickObject = runner ? runsupport::FindDescendant(*runner, "BroomStick") : nullptr;
-        Show(broomstickObject, true);
-        FindPlayerAnim();
-        if (runner) runner->transform().Translate({0.0f, BROOMSTICK_LIFT, 0.0f});
-        if (playerMotor) {
-            playerMotor->setDirectionY(BROOMSTICK_CLIMB);
-            playerPreviousGravityForBroomstick = playerMotor->getGravity();
-            playerMotor->setGravity(FLIGHT_GRAVITY);
-            playerPreviousSpeedForBroomstick = playerMotor->getPlayerSpeed();
-            playerMotor->setPlayerSpeed(BROOMSTICK_SPEED);
-        }
-        if (playerAnim) playerAnim->SetBool(Constants::START_PILOTING, true);
-        runnerIsImmune = true;
+        TakeOff("BroomStick", broomstickObject, playerPreviousSpeedForBroomstick, playerPreviousGravityForBroomstick,
+                BROOMSTICK_SPEED);
         PlayerData* profile = Profile();
         ScheduleEnd("CancelBroomstickEffect", broomstickEffectDuration,
                     profile ? profile->getUpgradeLevelBroomstick() : 0);
@@ -187,53 +213,21 @@ void GameManager::ActivateBroomstick(bool on) {
         broomstickActive = false;
         isPlayerMobile = true;
         engine().log().Write("broom stick effect turned off");
-        if (playerMotor) {
-            playerMotor->setPlayerSpeed(playerPreviousSpeedForBroomstick);
-            playerMotor->setGravity(playerPreviousGravityForBroomstick);
-        }
-        Show(broomstickObject, false);
-        FindPlayerAnim();
-        if (playerAnim) {
-            playerAnim->SetBool(Constants::START_PILOTING, false);
-            playerAnim->SetBool(Constants::START_FALLING_IDLE, true);
-        }
-        Invoke("DisableFallingAnimation", FALLING_SECONDS);
+        Land(broomstickObject, playerPreviousSpeedForBroomstick, playerPreviousGravityForBroomstick);
     }
 }
 
 void GameManager::ActivateDivineBroomstick(bool on) {
     if (on) {
         divineBroomstickActive = true;
-        engine::GameObject* runner = playerObject.get();
-        divineBroomstickObject = runner ? runsupport::FindDescendant(*runner, "DivineBroomStick") : nullptr;
-        Show(divineBroomstickObject, true);
-        FindPlayerAnim();
-        if (runner) runner->transform().Translate({0.0f, BROOMSTICK_LIFT, 0.0f});
-        if (playerMotor) {
-            playerMotor->setDirectionY(BROOMSTICK_CLIMB);
-            playerPreviousGravity = playerMotor->getGravity();
-            playerMotor->setGravity(FLIGHT_GRAVITY);
-            playerPreviousSpeed = playerMotor->getPlayerSpeed();
-            playerMotor->setPlayerSpeed(DIVINE_BROOMSTICK_SPEED);
-        }
-        if (playerAnim) playerAnim->SetBool(Constants::START_PILOTING, true);
-        runnerIsImmune = true;
+        TakeOff("DivineBroomStick", divineBroomstickObject, playerPreviousSpeed, playerPreviousGravity,
+                DIVINE_BROOMSTICK_SPEED);
         Invoke("CancelDivineBroomstickEffect", divineBroomstickEffectDuration);
         engine().log().Write("divine broom stick effect turned on");
     } else {
         divineBroomstickActive = false;
         engine().log().Write("divine broom stick effect turned off");
-        if (playerMotor) {
-            playerMotor->setPlayerSpeed(playerPreviousSpeed);
-            playerMotor->setGravity(playerPreviousGravity);
-        }
-        Show(divineBroomstickObject, false);
-        FindPlayerAnim();
-        if (playerAnim) {
-            playerAnim->SetBool(Constants::START_PILOTING, false);
-            playerAnim->SetBool(Constants::START_FALLING_IDLE, true);
-        }
-        Invoke("DisableFallingAnimation", FALLING_SECONDS);
+        Land(divineBroomstickObject, playerPreviousSpeed, playerPreviousGravity);
     }
 }
 
@@ -256,17 +250,21 @@ void GameManager::ActivatePhoenixFeather(bool on) {
     if (playerMotor) playerMotor->setPlayerSpeed(playerPreviousSpeedPhoenixFeather);
     FindPlayerAnim();
     if (playerAnim) playerAnim->setSpeed(1.0f);
+    FlyOwnedDivineBroomstick();
+}
+
+void GameManager::FlyOwnedDivineBroomstick() {
     PlayerData* profile = Profile();
-    if (profile && profile->getNoOfDivineBroomstick() >= 1) {
-        divineBroomstickActive = true;
-        runnerIsImmune = true;
-        ActivateDivineBroomstick(true);
-        profile->setNoOfDivineBroomstick(profile->getNoOfDivineBroomstick() - 1);
-        divineBroomstickCount = profile->getNoOfDivineBroomstick();
-        UpdateScoresText();
-    } else {
+    if (!profile || profile->getNoOfDivineBroomstick() < 1) {
         divineBroomstickActive = false;
+        return;
     }
+    divineBroomstickActive = true;
+    runnerIsImmune = true;
+    ActivateDivineBroomstick(true);
+    profile->setNoOfDivineBroomstick(profile->getNoOfDivineBroomstick() - 1);
+    divineBroomstickCount = profile->getNoOfDivineBroomstick();
+    UpdateScoresText();
 }
 
 void GameManager::StartOfRunItems() {
@@ -281,20 +279,11 @@ void GameManager::StartOfRunItems() {
         return;
     }
     phoenixFeatherActive = false;
-    if (profile && profile->getNoOfDivineBroomstick() >= 1) {
-        divineBroomstickActive = true;
-        runnerIsImmune = true;
-        ActivateDivineBroomstick(true);
-        profile->setNoOfDivineBroomstick(profile->getNoOfDivineBroomstick() - 1);
-        divineBroomstickCount = profile->getNoOfDivineBroomstick();
-        UpdateScoresText();
-    } else {
-        divineBroomstickActive = false;
-    }
+    FlyOwnedDivineBroomstick();
 }
 
-void GameManager::UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int), int& displayCopy,
-                          void (GameManager::*activate)(bool)) {
+void GameManager::UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int),
+                          int& displayCopy, void (GameManager::*activate)(bool)) {
     PlayerData* profile = Profile();
     if (!profile || (profile->*count)() < 1) return;
     (this->*activate)(true);
@@ -303,11 +292,21 @@ void GameManager::UseItem(int (PlayerData::*count)() const, void (PlayerData::*s
     UpdateScoresText();
 }
 
-void GameManager::CancelCalabashEffect() { DoCalabashPickup(false); }
-void GameManager::CancelFuraEffect() { DoFuraPickup(false); }
-void GameManager::CancelFeatherEffect() { DoFeatherPickup(false); }
-void GameManager::CancelGroundnutPeelEffect() { DoGroundnutPeelPickup(false); }
-void GameManager::CancelKittokEffect() { DoKittoPickup(false); }
+void GameManager::CancelCalabashEffect() {
+    DoCalabashPickup(false);
+}
+void GameManager::CancelFuraEffect() {
+    DoFuraPickup(false);
+}
+void GameManager::CancelFeatherEffect() {
+    DoFeatherPickup(false);
+}
+void GameManager::CancelGroundnutPeelEffect() {
+    DoGroundnutPeelPickup(false);
+}
+void GameManager::CancelKittokEffect() {
+    DoKittoPickup(false);
+}
 
 void GameManager::CancelBroomstickEffect() {
     ActivateBroomstick(false);
@@ -324,7 +323,9 @@ void GameManager::CancelPhoenixFeatherEffect() {
     Invoke("DeactivateImmunity", IMMUNITY_AFTER_FLIGHT);
 }
 
-void GameManager::DeactivateImmunity() { runnerIsImmune = false; }
+void GameManager::DeactivateImmunity() {
+    runnerIsImmune = false;
+}
 
 void GameManager::DisableFallingAnimation() {
     FindPlayerAnim();

@@ -1,5 +1,6 @@
-#include <array>
 #include <fmt/format.h>
+
+#include <array>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -35,14 +36,17 @@ struct PauseMenuItem {
 
 const std::array<PauseMenuItem, 4> PAUSE_MENU_ITEMS{{
     {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::FEATHER, &PlayerData::getNoOfFeatherMagnet,
-     &PlayerData::setNoOfFeatherMagnet, &GameManager::featherCount, Constants::PURCHASED_FEATHER_PAUSE_MENU},
+     &PlayerData::setNoOfFeatherMagnet, &GameManager::featherCount,
+     Constants::PURCHASED_FEATHER_PAUSE_MENU},
     {GameManager::FOUR_HUNDRED, GameManager::GNUTPEEL, &PlayerData::getNoOfGroundnutPeel,
      &PlayerData::setNoOfGroundnutPeel, &GameManager::groundnutPeelCount,
      Constants::PURCHASED_GROUNDNUTPEEL_PAUSE_MENU},
     {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::SUPERSANDALS, &PlayerData::getNoOfSuperSandals,
-     &PlayerData::setNoOfSuperSandals, &GameManager::kittoCount, Constants::PURCHASED_SUPER_SANDALS_PAUSE_MENU},
+     &PlayerData::setNoOfSuperSandals, &GameManager::kittoCount,
+     Constants::PURCHASED_SUPER_SANDALS_PAUSE_MENU},
     {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::BROOMSTICK, &PlayerData::getNoOfBroomstick,
-     &PlayerData::setNoOfBroomstick, &GameManager::broomStickCount, Constants::PURCHASED_BROOMSTICK_PAUSE_MENU},
+     &PlayerData::setNoOfBroomstick, &GameManager::broomStickCount,
+     Constants::PURCHASED_BROOMSTICK_PAUSE_MENU},
 }};
 
 void DuckSoundtrackForRevive() {
@@ -72,11 +76,14 @@ void GameManager::SaveMeWatchOneAd() {
         return;
     }
     watchAdButtonHasBeenPushed = true;
-    if (auto adverts = platform::AdvertRequests::Current()) adverts->UserChoseToWatchAd(REVIVE_ADVERT);
+    if (auto adverts = platform::AdvertRequests::Current())
+        adverts->UserChoseToWatchAd(REVIVE_ADVERT);
     platform::Analytics::Current().CustomEvent(Constants::WATCHED_AD_TO_SAVE_LIFE);
 }
 
-void GameManager::RestorePlayerLife() { shouldRessurectPlayer = true; }
+void GameManager::RestorePlayerLife() {
+    shouldRessurectPlayer = true;
+}
 
 void GameManager::RessurectPlayer() {
     DuckSoundtrackForRevive();
@@ -92,7 +99,8 @@ void GameManager::ComeBackToLife() {
 }
 
 void GameManager::ApplyAdvertButtonLimit() {
-    if (!adButtonShouldBeDisabled || engine().settings().GetInt(LIFE_SAVES) < MAX_ADVERT_REVIVES) return;
+    if (!adButtonShouldBeDisabled || engine().settings().GetInt(LIFE_SAVES) < MAX_ADVERT_REVIVES)
+        return;
     adButtonShouldBeDisabled = false;
     if (engine::Button* button = adButton.get()) {
         button->setInteractable(false);
@@ -129,4 +137,6 @@ void GameManager::BuyAsa(int price, std::string_view product) {
     StartCoroutine(UpdatePlayer(1, std::string(product)));
 }
 
-void GameManager::DismissPurchaseSuccessPanel() { Show(purchaseSuccessPanel, false); }
+void GameManager::DismissPurchaseSuccessPanel() {
+    Show(purchaseSuccessPanel, false);
+}

@@ -42,7 +42,8 @@ engine::Task GameManager::UpdatePlayer(int callerId, std::string product) {
     isWorking = true;
     co_await engine::NextFrame{};
     responseText.clear();
-    engine().log().Write("record post not sent: no web API client in this build; DONE IN FINISH FUNCTION");
+    engine().log().Write(
+        "record post not sent: no web API client in this build; DONE IN FINISH FUNCTION");
     GoToNextSceneAndUpdatePlayerDataFromDB(callerId, product);
 }
 
@@ -65,4 +66,6 @@ engine::Task GameManager::UpdateHighScore() {
     co_return;
 }
 
-void GameManager::FinishHighScoreUpdate() { engine().log().Write("Highscore updated"); }
+void GameManager::FinishHighScoreUpdate() {
+    engine().log().Write("Highscore updated");
+}

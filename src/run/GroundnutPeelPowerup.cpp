@@ -10,7 +10,8 @@
 void GroundnutPeelPowerup::OnTriggerEnter(engine::Collider& other) {
     engine().log().Write("Groundnut Peel pickup");
     // A second contact in the frame the pickup goes would count it twice.
-    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed())
+        return;
     GameManager::Instance().DoGroundnutPeelPickup(true);
     engine().Destroy(gameObject());
     runsupport::PlayEffect(&SoundController::PlayOtherPowerUpSound);

@@ -9,7 +9,8 @@
 
 void KittoPowerup::OnTriggerEnter(engine::Collider& other) {
     // A second contact in the frame the pickup goes would count it twice.
-    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed()) return;
+    if (!other.gameObject().CompareTag(Constants::PlayerTag) || gameObject().isBeingDestroyed())
+        return;
     GameManager::Instance().DoKittoPickup(true);
     engine().Destroy(gameObject());
     runsupport::PlayEffect(&SoundController::PlaySuperSandalsPowerUpSound);

@@ -8,7 +8,9 @@
 
 namespace runsupport {
 
-PlayerData* Profile() { return PlayerData::instance.get(); }
+PlayerData* Profile() {
+    return PlayerData::instance.get();
+}
 
 bool SfxOn() {
     GameController* store = GameController::instance.get();

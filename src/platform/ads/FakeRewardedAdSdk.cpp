@@ -62,7 +62,9 @@ class FakeRewardedAdSdk::FakeAd : public RewardedAd {
 
 FakeRewardedAdSdk::FakeRewardedAdSdk() : shared(std::make_shared<Shared>()) {}
 
-FakeRewardedAdSdk::~FakeRewardedAdSdk() { Flush(); }
+FakeRewardedAdSdk::~FakeRewardedAdSdk() {
+    Flush();
+}
 
 void FakeRewardedAdSdk::Initialize(std::string_view id) {
     std::lock_guard guard(shared->lock);

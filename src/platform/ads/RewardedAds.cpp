@@ -44,7 +44,9 @@ RewardedAdSdk& RewardedAdSdk::Current() {
     return sdk ? *sdk : static_cast<RewardedAdSdk&>(none);
 }
 
-void RewardedAdSdk::Install(std::unique_ptr<RewardedAdSdk> sdk) { InstalledSdk() = std::move(sdk); }
+void RewardedAdSdk::Install(std::unique_ptr<RewardedAdSdk> sdk) {
+    InstalledSdk() = std::move(sdk);
+}
 
 std::shared_ptr<AdvertRequests> AdvertRequests::Current() {
     std::lock_guard guard(requestsLock);
