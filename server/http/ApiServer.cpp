@@ -1,6 +1,7 @@
 #include "server/http/ApiServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <fmt/format.h>
 
@@ -70,12 +71,23 @@ bool ApiServer::Start(std::string& error)
         response.set_content(text, TEXT_TYPE);
     });
 
+    auto listening = std::make_shared<int>(-1);
+    server->set_socket_options([listening](socket_t socket) {
+        int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        *listening = socket;
+    });
     port = options.port == 0 ? server->bind_to_any_port(options.listen) :
            server->bind_to_port(options.listen, options.port) ? options.port : -1;
     if (port <= 0) {
         error = fmt::format("cannot listen on {} port {}", options.listen, options.port);
         server.reset();
         return false;
+    }
+    // The HTTP library listens with a backlog of 5, too short for a burst of games connecting at once;
+    // listening again on the bound socket raises it.
+    if (*listening >= 0) {
+        ::listen(*listening, SOMAXCONN);
     }
     serving = std::thread([this] { server->listen_after_bind(); });
     // Stop() only reaches a server that has begun listening, so wait for that (briefly: it is already bound).

@@ -92,15 +92,15 @@ TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed)
     for (int i = 0; i < CLIENTS; ++i) {
         secrets.push_back(CreatePlayer(server->client, NewRecord("c" + std::to_string(i), "c")));
     }
-    std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < CLIENTS; ++i) {
         threads.emplace_back([&, i] {
             auto record = NewRecord("c" + std::to_string(i), "c");
             for (int k = 1; k <= POSTS; ++k) {
                 record.numbers[3] = k;
-                if (server->client.Post("player_update.php", RecordBody(record), secrets[i]).status != 200) {
-                    ++failures;
+                auto reply = server->client.Post("player_update.php", RecordBody(record), secrets[i]);
+                if (reply.status != 200) {
+                    ADD_FAILURE() << "a post was answered " << reply.status << " " << reply.body;
                 }
             }
         });
@@ -108,7 +108,6 @@ TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed)
     for (auto& thread : threads) {
         thread.join();
     }
-    EXPECT_EQ(failures.load(), 0);
     for (int i = 0; i < CLIENTS; ++i) {
         auto stored = ReadBack(server->client, NewRecord("c" + std::to_string(i), "c"), secrets[i]);
         ASSERT_TRUE(stored);

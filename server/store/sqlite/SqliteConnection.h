@@ -34,6 +34,9 @@ public:
     /// Returns the connection's last error text.
     std::string getLastError() const;
 
+    /// Returns the underlying handle, for the few SQLite calls this wrapper does not cover.
+    sqlite3* getHandle() const { return db; }
+
 private:
     sqlite3* db = nullptr;
 };

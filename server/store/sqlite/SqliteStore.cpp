@@ -39,6 +39,8 @@ CREATE INDEX weekly_scores_by_rank ON weekly_scores (week_start, best_score DESC
 }
 
 constexpr std::size_t MAX_BATCH = 1024;
+// Write-ahead log pages after which the checkpoint thread copies them back (SQLite's own default).
+constexpr int CHECKPOINT_FRAMES = 1000;
 
 std::string Parameter(int n)
 {
@@ -177,8 +179,12 @@ SqliteStore::~SqliteStore()
         stopping = true;
     }
     queueSignal.notify_all();
+    checkpointSignal.notify_all();
     if (writerThread.joinable()) {
         writerThread.join();
+    }
+    if (checkpointThread.joinable()) {
+        checkpointThread.join();
     }
 }
 
@@ -192,8 +198,54 @@ bool SqliteStore::Start(std::string& error)
         error = fmt::format("SQLite database {}: {}", path, error);
         return false;
     }
+    // Checkpoints run on their own thread, so the commit that fills the log does not stall every waiting write.
+    if (!db.Execute("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864;", error)) {
+        error = fmt::format("SQLite database {}: {}", path, error);
+        return false;
+    }
+    sqlite3_wal_hook(db.getHandle(), &SqliteStore::OnCommit, this);
     writerThread = std::thread([this] { RunWriter(); });
+    checkpointThread = std::thread([this] { RunCheckpoints(); });
     return true;
+}
+
+int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames)
+{
+    if (walFrames >= CHECKPOINT_FRAMES) {
+        auto* self = static_cast<SqliteStore*>(store);
+        {
+            std::lock_guard lock(self->queueMutex);
+            self->checkpointDue = true;
+        }
+        self->checkpointSignal.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void SqliteStore::RunCheckpoints()
+{
+    SqliteConnection connection;
+    std::string error;
+    if (!connection.Open(path, error)) {
+        ServerLog::Write(fmt::format("sqlite: the checkpoint connection failed: {}", error));
+        return;
+    }
+    for (;;) {
+        {
+            std::unique_lock lock(queueMutex);
+            checkpointSignal.wait(lock, [this] { return stopping || checkpointDue; });
+            if (stopping) {
+                return;
+            }
+            checkpointDue = false;
+        }
+        // PASSIVE copies what it can without blocking writers or readers.
+        int result =
+            sqlite3_wal_checkpoint_v2(connection.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (result != SQLITE_OK && result != SQLITE_BUSY) {
+            ServerLog::Write(fmt::format("sqlite: checkpoint failed: {}", connection.getLastError()));
+        }
+    }
 }
 
 std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader()

@@ -10,11 +10,14 @@
 
 #include "server/store/Store.h"
 
+struct sqlite3;
+
 namespace dld::server {
 
 /// The embedded storage: one SQLite file in WAL mode. Reads run on a pool of reader connections; writes go
 /// to one writer thread that commits the writes waiting at that moment in one durable transaction
-/// (group commit), and each caller returns only once its transaction is on disk.
+/// (group commit), and each caller returns only once its transaction is on disk. A checkpoint thread copies
+/// the write-ahead log back into the database file, so no write waits for that.
 class SqliteStore : public Store {
 public:
     /// Opens or creates the database at `path` and brings its schema up to date; nothing (with `error`) on failure.
@@ -44,6 +47,8 @@ private:
     StoreStatus Write(std::function<StoreStatus(Writer&)> work);
     void RunWriter();
     bool CommitTogether(const std::vector<WriteJob*>& jobs);
+    void RunCheckpoints();
+    static int OnCommit(void* store, sqlite3* db, const char* name, int walFrames);
 
     std::string path;
     std::unique_ptr<Writer> writer;
@@ -55,7 +60,10 @@ private:
     std::condition_variable queueSignal;
     std::vector<WriteJob*> queue;
     bool stopping = false;
+    bool checkpointDue = false;
+    std::condition_variable checkpointSignal;
     std::thread writerThread;
+    std::thread checkpointThread;
 };
 
 }  // namespace dld::server

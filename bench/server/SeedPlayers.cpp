@@ -1,0 +1,91 @@
+// Seeds a benchmark database through the server's own store: PLAYERS players "bench-000001" …, each with a
+// score in the current week, and writes a Lua table of the first players' ids and secrets for wrk.
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "server/auth/PlayerSecret.h"
+#include "server/store/StoreFactory.h"
+#include "server/week/SystemClock.h"
+#include "server/week/WeekCalendar.h"
+
+using namespace dld::server;
+
+int main(int argc, char** argv)
+{
+    std::string db;
+    std::string dataDir = ".";
+    std::string luaOut = "players.lua";
+    std::string weekStart = "Mon 00:00";
+    int players = 100000;
+    int exported = 64;
+    int threads = 64;
+    CLI::App app{"Seeds a dusk-server database for the load benchmark."};
+    app.add_option("--db", db, "Database, as dusk-server's --db");
+    app.add_option("--data-dir", dataDir, "Data folder, as dusk-server's --data-dir");
+    app.add_option("--players", players, "Players to create, each with a score this week");
+    app.add_option("--exported", exported, "Players whose id and secret go to the Lua file");
+    app.add_option("--lua", luaOut, "Lua file of ids and secrets for wrk");
+    app.add_option("--week-start", weekStart, "As dusk-server's --week-start");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string error;
+    auto store = OpenStore(db, dataDir, threads, error);
+    auto calendar = WeekCalendar::Parse(weekStart);
+    if (!store || !calendar) {
+        std::fprintf(stderr, "seed: %s\n", store ? "bad --week-start" : error.c_str());
+        return 1;
+    }
+    SystemClock clock;
+    auto now = clock.Now();
+    auto week = calendar->StartOfWeek(now);
+
+    std::vector<std::string> secrets(static_cast<std::size_t>(std::min(exported, players)));
+    std::atomic<int> next{0};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            std::mt19937 random(static_cast<unsigned>(t) * 7919u + 17u);
+            std::uniform_int_distribution<int> scores(0, 5'000'000);
+            for (int i; (i = next++) < players;) {
+                PlayerRecord record;
+                record.playerId = fmt::format("bench-{:06}", i + 1);
+                record.username = fmt::format("Runner {}", i + 1);
+                record.playerLoginType = "google_play_games";
+                record.numbers[1] = 1000;
+                record.numbers[2] = 1;
+                auto secret = *PlayerSecret::Generate();
+                if (static_cast<std::size_t>(i) < secrets.size()) {
+                    secrets[static_cast<std::size_t>(i)] = secret;
+                }
+                bool raised = false;
+                if (store->InsertPlayer(record, PlayerSecret::Hash(secret)) != StoreStatus::Ok ||
+                    store->SubmitScore({week, record.playerId, record.username, scores(random), now}, raised) !=
+                        StoreStatus::Ok) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    if (failures > 0) {
+        std::fprintf(stderr, "seed: %d players failed\n", failures.load());
+        return 1;
+    }
+    std::ofstream lua(luaOut);
+    lua << "return {\n";
+    for (std::size_t i = 0; i < secrets.size(); ++i) {
+        lua << fmt::format("  {{id = \"bench-{:06}\", secret = \"{}\"}},\n", i + 1, secrets[i]);
+    }
+    lua << "}\n";
+    return 0;
+}
