@@ -1,0 +1,251 @@
+#include "content/art/ArtGallery.h"
+
+#include <string>
+
+#include "content/art/CreatureModels.h"
+#include "content/art/FigurePoser.h"
+#include "content/art/LookRotation.h"
+#include "content/art/MeshBuilder.h"
+#include "content/art/ModelParts.h"
+#include "content/art/PropModels.h"
+#include "content/art/RegionLook.h"
+#include "content/art/RunnerModels.h"
+#include "content/art/TrackScenery.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+namespace art {
+
+namespace {
+
+constexpr float TILE_LENGTH = 30.0f;
+
+// Moves its object along the track at a steady speed, its camera keeping the same distance
+// behind, and publishes the world's bend every frame.
+class GalleryRun : public engine::Component {
+  public:
+    float speed = 13.0f;
+    engine::Ref<engine::GameObject> camera;
+    engine::Ref<engine::GameObject> chaser;
+
+    void Update() override {
+        float dt = engine().time().deltaTime();
+        engine().shaderGlobals().SetGlobalVector("_Curvature", {0.0f, 0.0006f, 0.0f, 0.0f});
+        engine().shaderGlobals().SetGlobalFloat("_Distance", 8.0f);
+        transform().Translate({0, 0, speed * dt});
+        if (engine::GameObject* follower = chaser.get())
+            follower->transform().Translate({0, 0, speed * dt});
+        if (engine::GameObject* eye = camera.get()) eye->transform().Translate({0, 0, speed * dt});
+    }
+};
+
+// Sets animator flags once the scene starts, so each model shows one move.
+void Flags(engine::GameObject& model, std::initializer_list<const char*> flags) {
+    auto* animator = model.GetComponent<engine::Animator>();
+    for (const char* flag : flags) animator->SetBool(flag, true);
+}
+
+engine::GameObject& AddCamera(engine::Engine& engine, glm::vec3 eye, glm::vec3 target,
+                              Region region, float fov = 55.0f) {
+    engine::GameObject& camera = engine.CreateObject("Main Camera");
+    camera.transform().setPosition(eye);
+    camera.transform().setRotation(LookRotation(target - eye));
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.fieldOfView = fov;
+    engine::GameObject& sun = engine.CreateObject("Directional Light");
+    auto& light = sun.AddComponent<engine::Light>();
+    RegionLook::For(region).Apply(view, light);
+    // The stages face the camera, so their light comes over the camera's shoulder too.
+    if (target.z < eye.z) {
+        sun.transform().setRotation(LookRotation({-0.3f, -0.55f, -0.78f}));
+        view.sunDirection = {-0.3f, 0.1f, -1.0f};
+        view.fogStart = 60.0f;
+    }
+    return camera;
+}
+
+constexpr float STEP_HEIGHT = 1.1f;
+constexpr float STEP_DEPTH = 3.0f;
+
+// A stage of steps for the gallery rows, so the back rows show above the front ones.
+void Stage(engine::Engine& engine, Region region, int rows) {
+    RegionLook look = RegionLook::For(region);
+    MeshBuilder m(5);
+    m.SetShadeVariation(0.0f);
+    m.Quad({-40, -0.01f, -40}, {-40, -0.01f, 40}, {40, -0.01f, 40}, {40, -0.01f, -40}, look.ground);
+    for (int row = 1; row < rows; ++row) {
+        float h = STEP_HEIGHT * static_cast<float>(row);
+        float z = -STEP_DEPTH * static_cast<float>(row);
+        m.Box({0, h * 0.5f, z}, {14.0f, h, STEP_DEPTH},
+              Mix(look.track, look.trackEdge, 0.25f * static_cast<float>(row)));
+        m.Box({0, h + 0.01f, z}, {14.0f, 0.02f, STEP_DEPTH}, Mix(look.track, look.laneLine, 0.3f));
+    }
+    ModelParts::Add(engine.CreateObject("Stage"), "Floor", {0, 0, 0}, m.Build("gallery stage"));
+}
+
+// Where a model of a gallery row stands; the camera looks back along -z, so the first column is
+// on the viewer's left.
+glm::vec3 Spot(int row, int column, int columns, float spacing) {
+    float x = (static_cast<float>(columns - 1) * 0.5f - static_cast<float>(column)) * spacing;
+    return {x, STEP_HEIGHT * static_cast<float>(row), -STEP_DEPTH * static_cast<float>(row)};
+}
+
+void BuildRunners(engine::Engine& engine) {
+    Stage(engine, Region::North, 2);
+    for (int i = 0; i < RunnerModels::COUNT; ++i) {
+        engine::GameObject& runner = engine.CreateObject(
+            std::string(RunnerModels::TEMPLATE_NAMES[static_cast<std::size_t>(i)]));
+        runner.transform().setPosition(Spot(i < 3 ? 0 : 1, i % 3, 3, 1.5f));
+        RunnerModels::Build(runner, i);
+    }
+    AddCamera(engine, {0, 3.2f, 8.2f}, {0, 1.7f, -1.5f}, Region::North);
+}
+
+void BuildPoses(engine::Engine& engine) {
+    Stage(engine, Region::South, 3);
+    const std::initializer_list<const char*> poses[] = {
+        {},        {"playerJump"},      {"playerRoll"},    {"strafeLeft"}, {"stagger"},
+        {"throw"}, {"startSkateboard"}, {"startPiloting"}, {"fallingIdle"}};
+    int index = 0;
+    for (const auto& flags : poses) {
+        int row = index / 3, column = index % 3;
+        engine::GameObject& runner = engine.CreateObject("Pose" + std::to_string(index));
+        runner.transform().setPosition(Spot(row, column, 3, 1.8f));
+        RunnerModels::Build(runner, index % RunnerModels::COUNT);
+        runner.GetComponent<FigurePoser>()->alwaysRun = index == 0;
+        Flags(runner, flags);
+        if (index == 6)
+            runner.transform().Find(RunnerModels::GROUNDNUT_PEEL)->gameObject().SetActive(true);
+        if (index == 7)
+            runner.transform().Find(RunnerModels::BROOMSTICK)->gameObject().SetActive(true);
+        ++index;
+    }
+    AddCamera(engine, {0, 5.2f, 9.6f}, {0, 2.4f, -3.0f}, Region::South);
+}
+
+void BuildCreatures(engine::Engine& engine) {
+    Stage(engine, Region::East, 3);
+    const char* attacks[] = {"FirstAttack", "FifthStickAttack", "SecondStickAttack"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& chaser = engine.CreateObject("Zuruzare" + std::to_string(i));
+        chaser.transform().setPosition(Spot(2, i, 3, 2.2f));
+        CreatureModels::BuildZuruzare(chaser);
+        Flags(chaser, {attacks[i]});
+    }
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& witch = engine.CreateObject("Witch" + std::to_string(i));
+        witch.transform().setPosition(Spot(1, i, 3, 1.8f));
+        CreatureModels::BuildWitch(witch);
+        Flags(witch, {FigurePoser::WITCH_ATTACK_FLAGS[static_cast<std::size_t>(i)]});
+    }
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& monkey = engine.CreateObject("Monkey" + std::to_string(i));
+        monkey.transform().setPosition(Spot(0, i, 2, 2.0f));
+        monkey.transform().setRotation(
+            LookRotation(i == 0 ? glm::vec3(1, 0, 1) : glm::vec3(-1, 0, 1)));
+        CreatureModels::BuildMonkey(monkey);
+        monkey.GetComponent<FigurePoser>()->alwaysRun = i == 0;
+    }
+    AddCamera(engine, {0, 5.4f, 10.5f}, {0, 2.6f, -3.2f}, Region::East);
+}
+
+void BuildItems(engine::Engine& engine) {
+    Stage(engine, Region::North, 4);
+    auto place = [&](const char* name, glm::vec3 at) -> engine::GameObject& {
+        engine::GameObject& object = engine.CreateObject(name);
+        object.transform().setPosition(at);
+        return object;
+    };
+    // Front row: the pickups.
+    engine::GameObject& coin = place("ASA", Spot(0, 0, 4, 1.3f) + glm::vec3(0, 1.0f, 0));
+    coin.transform().setRotation(glm::quat(glm::radians(PropModels::COIN_STANDING_EULER)));
+    PropModels::BuildAsaCoin(coin);
+    PropModels::BuildCoconut(place("Coconut", Spot(0, 1, 4, 1.3f) + glm::vec3(0, 0.6f, 0)));
+    engine::GameObject& arrow = place("Arrow", Spot(0, 2, 4, 1.3f) + glm::vec3(0.2f, 1.4f, 0.4f));
+    arrow.transform().setRotation(LookRotation({1, 0, -0.6f}));
+    PropModels::BuildArrow(arrow);
+    PropModels::BuildEvilPot(place("EvilPot", Spot(0, 3, 4, 1.3f) + glm::vec3(0, 0, -0.3f)));
+    // Second and third rows: the eight power-ups.
+    const PowerUpKind kinds[] = {PowerUpKind::Calabash,       PowerUpKind::Feather,
+                                 PowerUpKind::Fura,           PowerUpKind::GroundnutPeel,
+                                 PowerUpKind::Kitto,          PowerUpKind::Broomstick,
+                                 PowerUpKind::PhoenixFeather, PowerUpKind::DivineBroomstick};
+    for (int i = 0; i < 8; ++i) {
+        PropModels::BuildPowerUp(place("PowerUp", Spot(1 + i / 4, i % 4, 4, 1.5f)), kinds[i]);
+    }
+    // Back row: the obstacles, and the lightning over them.
+    const ObstacleKind obstacles[] = {ObstacleKind::Boulder, ObstacleKind::LogBarrier,
+                                      ObstacleKind::RollBar, ObstacleKind::Cart};
+    for (int i = 0; i < 4; ++i)
+        PropModels::BuildObstacle(place("Obstacle", Spot(3, i, 4, 2.2f)), obstacles[i]);
+    PropModels::BuildLightning(
+        place("Lightning", Spot(3, 0, 4, 2.2f) + glm::vec3(0.0f, 7.2f, -2.0f)));
+    AddCamera(engine, {0, 6.5f, 9.0f}, {0, 2.6f, -4.5f}, Region::North, 60.0f);
+}
+
+void BuildTrack(engine::Engine& engine, Region region, bool bridge) {
+    const int tiles = 7;
+    for (int i = 0; i < tiles; ++i) {
+        engine::GameObject& tile = engine.CreateObject("Tile" + std::to_string(i));
+        tile.transform().setPosition({0, 0, TILE_LENGTH * static_cast<float>(i) - 10.0f});
+        if (bridge && i == 2) {
+            TrackScenery::BuildBridge(tile, TILE_LENGTH);
+        } else {
+            Region shown = bridge && i > 2 ? Region::South : region;
+            TrackScenery::BuildTile(tile, shown, i % 7, TILE_LENGTH);
+        }
+    }
+    // Coins down the middle lane, power-ups and obstacles in the others.
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject& coin = engine.CreateObject("ASA");
+        coin.transform().setPosition(
+            {bridge ? 0.0f : 1.6f, 1.0f, 8.0f + 2.2f * static_cast<float>(i)});
+        coin.transform().setRotation(
+            glm::quat(glm::radians(PropModels::COIN_STANDING_EULER + glm::vec3(0, 0, 25.0f * i))));
+        PropModels::BuildAsaCoin(coin);
+    }
+    engine::GameObject& boulder = engine.CreateObject("Obstacle");
+    boulder.transform().setPosition({-1.6f, 0, 24.0f});
+    PropModels::BuildObstacle(boulder, ObstacleKind::Boulder);
+    engine::GameObject& bar = engine.CreateObject("Obstacle");
+    bar.transform().setPosition({0.0f, 0, 42.0f});
+    PropModels::BuildObstacle(bar, ObstacleKind::RollBar);
+    engine::GameObject& pickup = engine.CreateObject("PowerUp");
+    pickup.transform().setPosition({-1.6f, 0, 14.0f});
+    PropModels::BuildPowerUp(
+        pickup, region == Region::South ? PowerUpKind::GroundnutPeel : PowerUpKind::Feather);
+
+    engine::GameObject& runner = engine.CreateObject(RunnerModels::TEMPLATE_NAMES[0]);
+    runner.transform().setPosition({0, 0, 0});
+    RunnerModels::Build(runner, static_cast<int>(region) * 2);
+    engine::GameObject& chaser = engine.CreateObject("Zuruzare");
+    chaser.transform().setPosition({0, 0, -3.2f});
+    CreatureModels::BuildZuruzare(chaser);
+    engine::GameObject& camera =
+        AddCamera(engine, {0, 6.2f, -8.0f}, {0, 0.6f, 12.0f}, region, 60.0f);
+    auto& run = runner.AddComponent<GalleryRun>();
+    run.camera = &camera;
+    run.chaser = &chaser;
+}
+
+}  // namespace
+
+void ArtGallery::Register(engine::Engine& engine) {
+    auto& scenes = engine.scenes();
+    scenes.Register("ArtGallery", BuildRunners);
+    scenes.Register("ArtGalleryPoses", BuildPoses);
+    scenes.Register("ArtGalleryCreatures", BuildCreatures);
+    scenes.Register("ArtGalleryItems", BuildItems);
+    scenes.Register("ArtGalleryNorth",
+                    [](engine::Engine& e) { BuildTrack(e, Region::North, false); });
+    scenes.Register("ArtGallerySouth",
+                    [](engine::Engine& e) { BuildTrack(e, Region::South, false); });
+    scenes.Register("ArtGalleryEast",
+                    [](engine::Engine& e) { BuildTrack(e, Region::East, false); });
+    scenes.Register("ArtGalleryBridge",
+                    [](engine::Engine& e) { BuildTrack(e, Region::North, true); });
+}
+
+}  // namespace art

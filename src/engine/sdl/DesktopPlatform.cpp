@@ -1,0 +1,187 @@
+#include "engine/sdl/DesktopPlatform.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/sdl/FrameCapture.h"
+#include "engine/sdl/GlOffscreenTarget.h"
+#include "engine/sdl/SdlAudioOutput.h"
+
+namespace engine::sdl {
+
+DesktopPlatform::DesktopPlatform(Engine& engine) : engine(engine) {}
+
+DesktopPlatform::~DesktopPlatform() {
+    engine.SetRenderer(nullptr);
+    engine.input().SetSource(nullptr);
+    // The engine outlives the platform; its sources go back to the silent output.
+    if (audio) engine.audio().SetOutput(nullptr);
+}
+
+bool DesktopPlatform::Open(const DesktopOptions& chosen, std::string& error) {
+    options = chosen;
+    if (!window.Open(options.window, error)) {
+        error = "the window could not open: " + error;
+        return false;
+    }
+    std::string shaderError;
+    if (!renderer.Initialise(window.gles() ? GlDialect::Es30 : GlDialect::Desktop33,
+                             options.fontFolder, shaderError)) {
+        error = "the renderer could not start: " + shaderError;
+        return false;
+    }
+    engine.input().SetSource(&input);
+    engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
+    if (!options.silent) {
+        std::string audioError;
+        std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::Open(audioError);
+        if (device) {
+            audio = device.get();
+            engine.audio().SetOutput(std::move(device));
+        } else {
+            engine.log().Write(
+                fmt::format("No sound device ({}): the game plays silently", audioError));
+        }
+    }
+    engine.log().Write(fmt::format("Window open: {}x{} pixels, {}, {}", window.pixelWidth(),
+                                   window.pixelHeight(),
+                                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                                   window.vsync() ? "vsync" : "paced by the loop"));
+    return true;
+}
+
+void DesktopPlatform::SetBackground(bool inBackground) {
+    if (background == inBackground) return;
+    background = inBackground;
+    if (audio) audio->Pause(inBackground);
+    if (inBackground) {
+        input.CancelTouches();
+        engine.log().Write("The game went to the background: paused");
+    } else {
+        // The time spent away is not played.
+        resumeClock = true;
+        engine.log().Write("The game came back from the background");
+    }
+}
+
+void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, bool& running) {
+    if (event.type == SDL_QUIT) {
+        running = false;
+        return;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        window.ToggleFullscreen();
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != window.id()) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetBackground(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            SetBackground(false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (background) {
+                renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
+                window.Present();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+int DesktopPlatform::Run() {
+    engine.SetRenderer(
+        [this] { renderer.Draw(engine, window.pixelWidth(), window.pixelHeight()); });
+    const double period = 1.0 / std::max(1, window.refreshRate());
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    auto seconds = [&](Uint64 from, Uint64 to) {
+        return static_cast<double>(to - from) / static_cast<double>(ticksPerSecond);
+    };
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            HandleWindowEvent(event, running);
+            if (!background) input.HandleEvent(event);
+        }
+        if (!running) break;
+        if (background) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (resumeClock) {
+            last = frameStart;
+            resumeClock = false;
+        }
+        double realSeconds = seconds(last, frameStart);
+        last = frameStart;
+        engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
+        input.SetScreen(window.pixelWidth(), window.pixelHeight(), window.pixelsPerPoint());
+        engine.Frame(realSeconds);
+        window.Present();
+        if (options.afterFrame) options.afterFrame();
+        if (engine.application().quitRequested()) break;
+        if (options.seconds && seconds(start, SDL_GetPerformanceCounter()) >= *options.seconds)
+            break;
+        // Without vsync (or when the swap did not wait) the loop holds the display's rate itself.
+        double spent = seconds(frameStart, SDL_GetPerformanceCounter());
+        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+    }
+    engine.SetRenderer(nullptr);
+    return 0;
+}
+
+bool DesktopPlatform::Screenshot(const std::filesystem::path& file, double playSeconds, int width,
+                                 int height, std::string& error) {
+    GlOffscreenTarget target;
+    if (!target.Create(width, height)) {
+        error = fmt::format("no off-screen picture of {}x{} pixels", width, height);
+        return false;
+    }
+    engine.application().setScreenSize(width, height);
+    input.SetScreen(width, height, 1.0f);
+    const int frames = std::max(1, static_cast<int>(std::lround(playSeconds / FIXED_FRAME)));
+    for (int i = 0; i < frames; ++i) {
+        if (i % 30 == 0) SDL_PumpEvents();
+        if (i == frames - 1) {
+            engine.SetRenderer([&] {
+                target.Bind(true);
+                renderer.Draw(engine, width, height);
+            });
+        }
+        engine.Frame(FIXED_FRAME);
+    }
+    engine.SetRenderer(nullptr);
+    target.Bind(true);
+    CapturedFrame frame = FrameCapture::Read(width, height);
+    target.Bind(false);
+    if (!FrameCapture::SavePng(frame, file, error)) return false;
+    engine.log().Write(fmt::format("Screenshot of '{}' after {:.2f} s written to {}",
+                                   engine.scenes().activeSceneName(), playSeconds, file.string()));
+    return true;
+}
+
+int DesktopPlatform::RunHeadless(Engine& engine, std::optional<double> seconds,
+                                 const std::function<void()>& afterFrame) {
+    double played = 0.0;
+    while (!engine.application().quitRequested() && (!seconds || played < *seconds)) {
+        engine.Frame(FIXED_FRAME);
+        played += FIXED_FRAME;
+        if (afterFrame) afterFrame();
+    }
+    return 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+class SdlAudioOutput;
+
+/// How the desktop game opens.
+struct DesktopOptions {
+    WindowOptions window;
+    /// Where the UI fonts are.
+    std::filesystem::path fontFolder;
+    /// Ends the game after this many seconds (of real time in a window, of game time headless).
+    std::optional<double> seconds;
+    /// Opens no sound device (screenshots).
+    bool silent = false;
+    /// Called after every frame (for the app's own bookkeeping).
+    std::function<void()> afterFrame;
+};
+
+/// The desktop around an engine: the window and its frame loop, the OpenGL renderer, the sound
+/// device and the window's input. While the window is in the background (lost focus or
+/// minimised) no frame runs and every sound holds, as a phone pauses an app that leaves the screen.
+class DesktopPlatform {
+  public:
+    explicit DesktopPlatform(Engine& engine);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    /// Opens the window, the renderer and (unless silent) the sound device, and connects them to
+    /// the engine; false with the reason in `error`. A missing sound device is not an error: the
+    /// game plays silently and says so in the log.
+    bool Open(const DesktopOptions& options, std::string& error);
+    /// Runs frames at the display's rate until the window closes, the game quits or the time is
+    /// up; returns the process exit code.
+    int Run();
+    /// Plays `seconds` of the loaded scene in fixed sixtieths of a second, draws the last frame at
+    /// `width` × `height` pixels off screen and writes it to `file` as PNG; false with the reason.
+    bool Screenshot(const std::filesystem::path& file, double seconds, int width, int height,
+                    std::string& error);
+
+    /// Runs the engine without window or sound: fixed sixtieths of a second, as fast as the machine
+    /// goes, for `seconds` of game time (until the game quits when none); returns the exit code.
+    static int RunHeadless(Engine& engine, std::optional<double> seconds,
+                           const std::function<void()>& afterFrame = {});
+
+    /// The sixtieth of a second that headless runs and screenshots step by.
+    static constexpr double FIXED_FRAME = 1.0 / 60.0;
+
+  private:
+    void HandleWindowEvent(const SDL_Event& event, bool& running);
+    void SetBackground(bool inBackground);
+
+    Engine& engine;
+    DesktopOptions options;
+    SdlWindow window;
+    GlRenderer renderer;
+    SdlInput input;
+    SdlAudioOutput* audio = nullptr;
+    bool background = false;
+    bool resumeClock = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,15 @@
+#include "engine/sdl/GlRenderer.h"
+
+namespace engine::sdl {
+
+bool GlRenderer::Initialise(GlDialect dialect, const std::filesystem::path& fontFolder,
+                            std::string& error) {
+    fonts = fontFolder;
+    return worldRenderer.Initialise(dialect, error);
+}
+
+void GlRenderer::Draw(Engine& engine, int width, int height) {
+    worldRenderer.Draw(engine, width, height);
+}
+
+}  // namespace engine::sdl
