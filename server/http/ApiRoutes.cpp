@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view API_PREFIX = "/apis/";
 constexpr std::string_view FORM_TYPE = "application/x-www-form-urlencoded";
+// About 100 bytes each: some 20 MB for the players of a busy week.
+constexpr std::size_t SECRET_HASHES_KEPT = 200'000;
 
 struct Endpoint {
     std::string_view name;
@@ -65,7 +67,8 @@ ApiRoutes::ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, Ap
       calendar(calendar),
       options(options),
       thisWeekCache(options.leaderboardCacheAge),
-      lastWeekCache(options.leaderboardCacheAge)
+      lastWeekCache(options.leaderboardCacheAge),
+      secretHashes(SECRET_HASHES_KEPT)
 {
 }
 
@@ -104,9 +107,16 @@ ApiReply ApiRoutes::Handle(const ApiRequest& request)
 }
 
 ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::string_view authorization,
-                                           StoredPlayer& player)
+                                           StoredPlayer* player)
 {
-    switch (store.FindPlayer(playerId, player)) {
+    auto presented = PlayerSecret::ReadBearer(authorization);
+    if (!player) {
+        if (auto hash = secretHashes.Find(playerId)) {
+            return PlayerSecret::Matches(presented, *hash) ? Ownership::Owner : Ownership::Refused;
+        }
+    }
+    StoredPlayer stored;
+    switch (store.FindPlayer(playerId, stored)) {
     case StoreStatus::Ok:
         break;
     case StoreStatus::NotFound:
@@ -114,14 +124,17 @@ ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::strin
     default:
         return Ownership::Failed;
     }
-    auto presented = PlayerSecret::ReadBearer(authorization);
-    return PlayerSecret::Matches(presented, player.secretHash) ? Ownership::Owner : Ownership::Refused;
+    secretHashes.Keep(playerId, stored.secretHash);
+    bool owner = PlayerSecret::Matches(presented, stored.secretHash);
+    if (player) {
+        *player = std::move(stored);
+    }
+    return owner ? Ownership::Owner : Ownership::Refused;
 }
 
 std::optional<ApiReply> ApiRoutes::RequireOwner(std::string_view playerId, std::string_view authorization)
 {
-    StoredPlayer stored;
-    switch (CheckOwner(playerId, authorization, stored)) {
+    switch (CheckOwner(playerId, authorization)) {
     case Ownership::Owner:
         return std::nullopt;
     case Ownership::Unknown:
@@ -154,7 +167,7 @@ ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request)
         return StorageFailure();
     }
     StoredPlayer stored;
-    switch (CheckOwner(record.playerId, request.authorization, stored)) {
+    switch (CheckOwner(record.playerId, request.authorization, &stored)) {
     case Ownership::Owner:
         return {200, ReplyText::Record("Returning", stored.record), {}};
     case Ownership::Refused:
@@ -248,8 +261,7 @@ ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache,
         return BadRequest(error);
     }
     if (!playerId.empty()) {
-        StoredPlayer stored;
-        switch (CheckOwner(playerId, request.authorization, stored)) {
+        switch (CheckOwner(playerId, request.authorization)) {
         case Ownership::Refused:
             return Refused();
         case Ownership::Failed:

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/auth/SecretHashCache.h"
 #include "server/http/LeaderboardCache.h"
 #include "server/store/Store.h"
 #include "server/week/Clock.h"
@@ -56,7 +57,7 @@ private:
     ApiReply CountdownDate(const ApiRequest& request);
     ApiReply ServerTime(const ApiRequest& request);
 
-    Ownership CheckOwner(std::string_view playerId, std::string_view authorization, StoredPlayer& player);
+    Ownership CheckOwner(std::string_view playerId, std::string_view authorization, StoredPlayer* player = nullptr);
     std::optional<ApiReply> RequireOwner(std::string_view playerId, std::string_view authorization);
     ApiReply WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week, bool lastWeek);
 
@@ -66,6 +67,7 @@ private:
     ApiOptions options;
     LeaderboardCache thisWeekCache;
     LeaderboardCache lastWeekCache;
+    SecretHashCache secretHashes;
 };
 
 }  // namespace dld::server

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/auth/PlayerSecret.h"
+#include "server/auth/SecretHashCache.h"
 
 namespace dld::server {
 namespace {
@@ -57,6 +58,33 @@ TEST(PlayerSecretTest, ReadsTheBearerToken)
                                                   {"abc", ""}}) {
         EXPECT_EQ(PlayerSecret::ReadBearer(header), token) << header;
     }
+}
+
+}  // namespace
+}  // namespace dld::server
+
+namespace dld::server {
+namespace {
+
+TEST(SecretHashCacheTest, KeepsHashesWithinItsCapacity)
+{
+    SecretHashCache cache(64);
+    EXPECT_FALSE(cache.Find("p1"));
+    cache.Keep("p1", PlayerSecret::Hash("one"));
+    EXPECT_EQ(cache.Find("p1"), PlayerSecret::Hash("one"));
+
+    for (int i = 0; i < 10000; ++i) {
+        cache.Keep("player-" + std::to_string(i), PlayerSecret::Hash(std::to_string(i)));
+    }
+    int kept = 0;
+    for (int i = 0; i < 10000; ++i) {
+        if (auto hash = cache.Find("player-" + std::to_string(i))) {
+            EXPECT_EQ(*hash, PlayerSecret::Hash(std::to_string(i))) << "a kept hash belongs to its player";
+            ++kept;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(kept, 64 + 16) << "the cache stays near its capacity";
 }
 
 }  // namespace
