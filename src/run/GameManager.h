@@ -388,8 +388,8 @@ class GameManager : public engine::Component {
     void CollectKittos();
     void ShowKittoMeshes(bool visible);
     void FindPlayerAnim();
-    void TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom, float& savedSpeed,
-                 float& savedGravity, float flightSpeed);
+    void TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom,
+                 float& savedSpeed, float& savedGravity, float flightSpeed);
     void Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed, float savedGravity);
     void FlyOwnedDivineBroomstick();
     void UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int),

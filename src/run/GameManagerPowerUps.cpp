@@ -167,8 +167,8 @@ void GameManager::DoKittoPickup(bool on) {
     }
 }
 
-void GameManager::TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom, float& savedSpeed,
-                          float& savedGravity, float flightSpeed) {
+void GameManager::TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom,
+                          float& savedSpeed, float& savedGravity, float flightSpeed) {
     engine::GameObject* runner = playerObject.get();
     broom = runner ? runsupport::FindDescendant(*runner, broomName) : nullptr;
     Show(broom, true);
@@ -185,7 +185,8 @@ void GameManager::TakeOff(std::string_view broomName, engine::Ref<engine::GameOb
     runnerIsImmune = true;
 }
 
-void GameManager::Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed, float savedGravity) {
+void GameManager::Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed,
+                       float savedGravity) {
     if (playerMotor) {
         playerMotor->setPlayerSpeed(savedSpeed);
         playerMotor->setGravity(savedGravity);
@@ -203,8 +204,8 @@ void GameManager::ActivateBroomstick(bool on) {
     if (on) {
         broomstickActive = true;
         isPlayerMobile = false;
-        TakeOff("BroomStick", broomstickObject, playerPreviousSpeedForBroomstick, playerPreviousGravityForBroomstick,
-                BROOMSTICK_SPEED);
+        TakeOff("BroomStick", broomstickObject, playerPreviousSpeedForBroomstick,
+                playerPreviousGravityForBroomstick, BROOMSTICK_SPEED);
         PlayerData* profile = Profile();
         ScheduleEnd("CancelBroomstickEffect", broomstickEffectDuration,
                     profile ? profile->getUpgradeLevelBroomstick() : 0);
@@ -213,15 +214,16 @@ void GameManager::ActivateBroomstick(bool on) {
         broomstickActive = false;
         isPlayerMobile = true;
         engine().log().Write("broom stick effect turned off");
-        Land(broomstickObject, playerPreviousSpeedForBroomstick, playerPreviousGravityForBroomstick);
+        Land(broomstickObject, playerPreviousSpeedForBroomstick,
+             playerPreviousGravityForBroomstick);
     }
 }
 
 void GameManager::ActivateDivineBroomstick(bool on) {
     if (on) {
         divineBroomstickActive = true;
-        TakeOff("DivineBroomStick", divineBroomstickObject, playerPreviousSpeed, playerPreviousGravity,
-                DIVINE_BROOMSTICK_SPEED);
+        TakeOff("DivineBroomStick", divineBroomstickObject, playerPreviousSpeed,
+                playerPreviousGravity, DIVINE_BROOMSTICK_SPEED);
         Invoke("CancelDivineBroomstickEffect", divineBroomstickEffectDuration);
         engine().log().Write("divine broom stick effect turned on");
     } else {

@@ -50,20 +50,46 @@ class FakeRewardedAdSdk::FakeAd : public RewardedAd {
     }
 
   private:
-    // Events travel on a thread of their own, as an advert network's callbacks do.
     void Deliver(std::function<void()> delivery) {
         std::lock_guard guard(shared->lock);
-        shared->deliveries.emplace_back(std::move(delivery));
+        shared->deliveries.push_back(std::move(delivery));
+        shared->changed.notify_all();
     }
 
     std::shared_ptr<Shared> shared;
     std::atomic<bool> loaded{false};
 };
 
-FakeRewardedAdSdk::FakeRewardedAdSdk() : shared(std::make_shared<Shared>()) {}
+FakeRewardedAdSdk::FakeRewardedAdSdk() : shared(std::make_shared<Shared>()) {
+    network = std::thread([this] { Deliver(); });
+}
 
 FakeRewardedAdSdk::~FakeRewardedAdSdk() {
     Flush();
+    {
+        std::lock_guard guard(shared->lock);
+        shared->stopping = true;
+        shared->changed.notify_all();
+    }
+    network.join();
+}
+
+// The network's thread: runs the queued deliveries one at a time, oldest first.
+void FakeRewardedAdSdk::Deliver() {
+    std::unique_lock guard(shared->lock);
+    while (true) {
+        shared->changed.wait(guard,
+                             [&] { return shared->stopping || !shared->deliveries.empty(); });
+        if (shared->deliveries.empty()) return;
+        std::function<void()> delivery = std::move(shared->deliveries.front());
+        shared->deliveries.pop_front();
+        shared->delivering = true;
+        guard.unlock();
+        delivery();
+        guard.lock();
+        shared->delivering = false;
+        shared->changed.notify_all();
+    }
 }
 
 void FakeRewardedAdSdk::Initialize(std::string_view id) {
@@ -76,18 +102,8 @@ std::unique_ptr<RewardedAd> FakeRewardedAdSdk::CreateRewardedAd(std::string_view
 }
 
 void FakeRewardedAdSdk::Flush() {
-    // A delivery may start another (an opening advert asks for the next one), so wait in rounds
-    // until none is left; each round only sees what the previous one started.
-    constexpr int MAX_ROUNDS = 64;
-    for (int round = 0; round < MAX_ROUNDS; ++round) {
-        std::vector<std::thread> running;
-        {
-            std::lock_guard guard(shared->lock);
-            running.swap(shared->deliveries);
-        }
-        if (running.empty()) return;
-        for (std::thread& delivery : running) delivery.join();
-    }
+    std::unique_lock guard(shared->lock);
+    shared->changed.wait(guard, [&] { return shared->deliveries.empty() && !shared->delivering; });
 }
 
 std::string FakeRewardedAdSdk::appId() const {

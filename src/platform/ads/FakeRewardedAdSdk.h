@@ -1,20 +1,23 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include "platform/ads/RewardedAds.h"
 
 namespace platform {
 
 /// A rewarded-advert SDK for tests. Its adverts load at once (or fail, when told to) and, when
-/// shown, deliver opening, reward (unless told the player closes early) and closing from another
-/// thread, as real advert networks do. `Flush` waits for every delivery so far.
+/// shown, deliver opening, reward (unless told the player closes early) and closing on the
+/// network's own thread, in order, as real advert networks do. `Flush` waits for every delivery
+/// so far.
 class FakeRewardedAdSdk : public RewardedAdSdk {
   public:
     /// What the fake adverts do; tests change it between steps.
@@ -49,13 +52,19 @@ class FakeRewardedAdSdk : public RewardedAdSdk {
         Behaviour behaviour;
         std::atomic<int> shows{0};
         std::atomic<int> rewards{0};
-        std::mutex lock;
-        std::vector<std::thread> deliveries;
+        mutable std::mutex lock;
+        std::condition_variable changed;
+        std::deque<std::function<void()>> deliveries;
+        bool delivering = false;
+        bool stopping = false;
         std::string appId;
     };
     class FakeAd;
 
+    void Deliver();
+
     std::shared_ptr<Shared> shared;
+    std::thread network;
 };
 
 }  // namespace platform
