@@ -76,13 +76,14 @@ void GameManager::Awake() {
     }
     if (!registered) {
         instance = this;
+        // Power-up flags are class-wide; a run left through the quit or play-again path leaves them
+        // as they were, and the chaser reads two of them before its first frame, so a new run
+        // clears them here.
+        calabashActive = broomstickActive = kittoActive = featherActive = false;
+        furaActive = groundnutPeelActive = divineBroomstickActive = phoenixFeatherActive = false;
     } else if (registered != this) {
         setEnabled(false);
     }
-    // Power-up flags are class-wide; a run left through the quit or play-again path leaves them as
-    // they were, and the chaser reads two of them before its first frame, so clear them here.
-    calabashActive = broomstickActive = kittoActive = featherActive = false;
-    furaActive = groundnutPeelActive = divineBroomstickActive = phoenixFeatherActive = false;
     SpawnRunner();
 }
 
