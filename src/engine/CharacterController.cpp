@@ -9,11 +9,15 @@ namespace engine {
 namespace {
 
 constexpr float EPSILON = 1e-4f;
+// How deep a capsule may have sunk into the top of a solid (by growing at its foot) and still be
+// lifted back onto it, as a character controller's step offset does.
+constexpr float STEP_OFFSET = 0.3f;
 
 bool OverlapsAcross(const Bounds& a, const Bounds& b, int axis) {
     for (int other = 0; other < 3; ++other) {
         if (other == axis) continue;
-        if (!(a.min[other] < b.max[other] - EPSILON && a.max[other] > b.min[other] + EPSILON)) return false;
+        if (!(a.min[other] < b.max[other] - EPSILON && a.max[other] > b.min[other] + EPSILON))
+            return false;
     }
     return true;
 }
@@ -33,6 +37,13 @@ unsigned CharacterController::Move(glm::vec3 motion) {
     Bounds box = bounds();
     glm::vec3 moved{0.0f};
     unsigned flags = CollisionNone;
+    for (const Bounds& solid : solidBoxes) {
+        bool sunkIn = box.min.y < solid.max.y - EPSILON && box.min.y > solid.max.y - STEP_OFFSET;
+        if (sunkIn && box.max.y > solid.max.y && OverlapsAcross(box, solid, 1))
+            moved.y = std::max(moved.y, solid.max.y - box.min.y);
+    }
+    box.min.y += moved.y;
+    box.max.y += moved.y;
     // Vertical first, so a runner on the ground slides along it sideways and forwards.
     for (int axis : {1, 0, 2}) {
         float step = motion[axis];
@@ -46,8 +57,9 @@ unsigned CharacterController::Move(glm::vec3 motion) {
                 allowed = std::max(allowed, std::min(0.0f, solid.max[axis] - box.min[axis]));
             }
         }
-        if (allowed != step) flags |= axis == 1 ? (step < 0.0f ? CollisionBelow : CollisionAbove) : CollisionSides;
-        moved[axis] = allowed;
+        if (allowed != step)
+            flags |= axis == 1 ? (step < 0.0f ? CollisionBelow : CollisionAbove) : CollisionSides;
+        moved[axis] += allowed;
         box.min[axis] += allowed;
         box.max[axis] += allowed;
     }

@@ -21,12 +21,19 @@ struct Swipe {
 /// recognised and the touch is disarmed. The motor keeps the two state fields itself.
 namespace swipereader {
 
+/// What a swipe asks of the plain motors: up or down, left or right.
+enum class SwipeAction { Jump, Roll, MoveLeft, MoveRight };
+
 /// The smallest scaled travel that counts as a swipe is anything above this.
-inline constexpr float SWIPE_THRESHOLD = 0.01f;
+inline constexpr double SWIPE_THRESHOLD = 0.01;
 
 /// Runs one frame of recognition over a frame with exactly one touch; returns the swipe when
 /// one is recognised. `startingTouch` and `isSwiping` are the motor's touch state.
 std::optional<Swipe> Read(const engine::Input& input, int screenWidth, glm::vec2& startingTouch,
                           bool& isSwiping);
+
+/// The plain reading of a swipe: a downward one rolls, another vertical one jumps, a horizontal
+/// one moves towards the side it points to.
+SwipeAction Classify(const Swipe& swipe);
 
 }  // namespace swipereader

@@ -19,7 +19,7 @@ class WitchTriggerScript : public engine::Component {
     float arrowSpawnHeight = 1.5f;
 
     WitchTriggerScript();
-    /// Tests the tag and takes no action.
+    /// Takes no action.
     void OnTriggerEnter(engine::Collider& other) override;
     /// Creates the witch and a pushed arrow ahead of the trigger, each removed after its time.
     void SpawnWitch();

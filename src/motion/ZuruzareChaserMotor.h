@@ -66,9 +66,10 @@ class ZuruzareChaserMotor : public engine::Component {
     engine::Ref<engine::CharacterController> characterController;
     glm::vec3 direction{0.0f};
     std::string moveDirection;
-    std::array<std::string, 9> attackNames{"FirstAttack",      "SecondAttack",      "ThirdAttack",
-                                           "FourthAttack",     "FirstStickAttack",  "SecondStickAttack",
-                                           "ThirdStickAttack", "FourthStickAttack", "FifthStickAttack"};
+    std::array<std::string, 9> attackNames{
+        "FirstAttack",      "SecondAttack",      "ThirdAttack",
+        "FourthAttack",     "FirstStickAttack",  "SecondStickAttack",
+        "ThirdStickAttack", "FourthStickAttack", "FifthStickAttack"};
     bool isAttackingPlayer = false;
     float playerZpositionAttack = 0.0f;
     int currentPlayingAttackAnim = 0;

@@ -1,0 +1,41 @@
+#include "motion/HazardContact.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "foundation/Constants.h"
+#include "motion/SoundController.h"
+#include "run/GameManager.h"
+#include "run/RunSupport.h"
+
+namespace hazardcontact {
+
+bool IsRunner(const engine::Collider& other) {
+    return other.gameObject().CompareTag(Constants::PlayerTag);
+}
+
+bool RunnerIsImmune() {
+    return GameManager::Instance().runnerIsImmune;
+}
+
+void ReportHit(std::string_view obstacleType) {
+    GameManager::Instance().DoObstacleHit(obstacleType);
+}
+
+void PlayCrash() {
+    runsupport::PlayEffect(&SoundController::PlayCrashSound);
+}
+
+void PlayAnyClip(engine::AudioSource* source, const std::vector<engine::AudioClipRef>& clips) {
+    if (!source || clips.empty()) return;
+    int pick = source->engine().random().Range(0, static_cast<int>(clips.size()));
+    source->clip = clips[static_cast<std::size_t>(pick)];
+    source->loop = false;
+    source->Play();
+}
+
+void KeepPlaying(engine::AudioSource* source, const std::vector<engine::AudioClipRef>& clips) {
+    if (runsupport::SfxOn() && source && !source->isPlaying()) PlayAnyClip(source, clips);
+}
+
+}  // namespace hazardcontact
