@@ -1,8 +1,8 @@
+#include <fmt/format.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "server/http/ApiRoutes.h"
 #include "server/http/ApiServer.h"
@@ -16,8 +16,7 @@ namespace {
 
 using namespace dld::server;
 
-int RunServer(const ServerSettings& settings)
-{
+int RunServer(const ServerSettings& settings) {
     // The stop signals are taken by sigwait below, so no worker thread is ever interrupted by them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -33,19 +32,22 @@ int RunServer(const ServerSettings& settings)
     }
     auto calendar = *WeekCalendar::Parse(settings.weekStart);
     SystemClock clock{std::chrono::seconds{settings.clockOffset}};
-    ApiRoutes routes(*store, clock, calendar,
-                     {settings.leaderboardSize, std::chrono::milliseconds{settings.leaderboardCacheMs}});
-    ApiServer server(routes, {settings.listen, settings.port, settings.tlsCert, settings.tlsKey, settings.bodyLimit,
-                              settings.threads});
+    ApiRoutes routes(
+        *store, clock, calendar,
+        {settings.leaderboardSize, std::chrono::milliseconds{settings.leaderboardCacheMs}});
+    ApiServer server(routes, {settings.listen, settings.port, settings.tlsCert, settings.tlsKey,
+                              settings.bodyLimit, settings.threads});
     if (!server.Start(error)) {
         ServerLog::Write(fmt::format("dusk-server: {}", error));
         return 1;
     }
     ServerLog::Write(fmt::format("dusk-server: database {}; weeks start {} UTC",
-                                 DescribeDatabase(settings.db, settings.dataDir), calendar.Describe()));
-    auto host = settings.listen.find(':') == std::string::npos ? settings.listen : "[" + settings.listen + "]";
-    std::printf("dusk-server listening on %s://%s:%d\n", server.IsSecure() ? "https" : "http", host.c_str(),
-                server.getPort());
+                                 DescribeDatabase(settings.db, settings.dataDir),
+                                 calendar.Describe()));
+    auto host = settings.listen.find(':') == std::string::npos ? settings.listen
+                                                               : "[" + settings.listen + "]";
+    std::printf("dusk-server listening on %s://%s:%d\n", server.IsSecure() ? "https" : "http",
+                host.c_str(), server.getPort());
     std::fflush(stdout);
 
     int signal = 0;
@@ -57,8 +59,7 @@ int RunServer(const ServerSettings& settings)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     ServerSettings settings;
     auto outcome = ParseServerSettings(argc, argv, settings);
     if (!outcome.run) {

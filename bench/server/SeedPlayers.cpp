@@ -1,14 +1,20 @@
-// Seeds a benchmark database through the server's own store: PLAYERS players "bench-000001" …, each with a
-// score in the current week, and writes a Lua table of the first players' ids and secrets for wrk.
+// Seeds a benchmark database through the server's own store: PLAYERS players "bench-000001" …, each
+// with a score in the current week, and writes a Lua table of the first players' ids and secrets
+// for wrk. With --sync-probe it measures instead how long the disk of the data folder takes to sync
+// a 4 KiB write, the floor under every durable commit's latency.
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <thread>
 #include <vector>
-
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/store/StoreFactory.h"
@@ -17,8 +23,40 @@
 
 using namespace dld::server;
 
-int main(int argc, char** argv)
-{
+namespace {
+
+int ProbeSync(const std::string& folder) {
+    auto path = folder + "/sync-probe.bin";
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0) {
+        std::perror("sync probe");
+        return 1;
+    }
+    std::vector<char> block(4096, 'x');
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 300; ++i) {
+        if (write(file, block.data(), block.size()) != static_cast<ssize_t>(block.size())) {
+            std::perror("sync probe");
+            return 1;
+        }
+        auto start = std::chrono::steady_clock::now();
+        fdatasync(file);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    close(file);
+    unlink(path.c_str());
+    std::sort(milliseconds.begin(), milliseconds.end());
+    std::printf("disk sync of 4 KiB (fdatasync): p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                milliseconds[milliseconds.size() / 2], milliseconds[milliseconds.size() * 99 / 100],
+                milliseconds.back());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     std::string db;
     std::string dataDir = ".";
     std::string luaOut = "players.lua";
@@ -26,6 +64,7 @@ int main(int argc, char** argv)
     int players = 100000;
     int exported = 64;
     int threads = 64;
+    bool syncProbe = false;
     CLI::App app{"Seeds a dusk-server database for the load benchmark."};
     app.add_option("--db", db, "Database, as dusk-server's --db");
     app.add_option("--data-dir", dataDir, "Data folder, as dusk-server's --data-dir");
@@ -33,7 +72,11 @@ int main(int argc, char** argv)
     app.add_option("--exported", exported, "Players whose id and secret go to the Lua file");
     app.add_option("--lua", luaOut, "Lua file of ids and secrets for wrk");
     app.add_option("--week-start", weekStart, "As dusk-server's --week-start");
+    app.add_flag("--sync-probe", syncProbe, "Only measure the disk sync time of the data folder");
     CLI11_PARSE(app, argc, argv);
+    if (syncProbe) {
+        return ProbeSync(dataDir);
+    }
 
     std::string error;
     auto store = OpenStore(db, dataDir, threads, error);
@@ -67,7 +110,8 @@ int main(int argc, char** argv)
                 }
                 bool raised = false;
                 if (store->InsertPlayer(record, PlayerSecret::Hash(secret)) != StoreStatus::Ok ||
-                    store->SubmitScore({week, record.playerId, record.username, scores(random), now}, raised) !=
+                    store->SubmitScore(
+                        {week, record.playerId, record.username, scores(random), now}, raised) !=
                         StoreStatus::Ok) {
                     ++failures;
                 }

@@ -1,16 +1,15 @@
 #include "server/auth/PlayerSecret.h"
 
-#include <array>
-#include <cctype>
-
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
+#include <cctype>
+
 namespace dld::server {
 
-std::optional<std::string> PlayerSecret::Generate()
-{
+std::optional<std::string> PlayerSecret::Generate() {
     std::array<unsigned char, SECRET_BYTES> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         return std::nullopt;
@@ -25,26 +24,24 @@ std::optional<std::string> PlayerSecret::Generate()
     return secret;
 }
 
-SecretHash PlayerSecret::Hash(std::string_view secret)
-{
+SecretHash PlayerSecret::Hash(std::string_view secret) {
     SecretHash hash{};
     unsigned int length = 0;
     EVP_Digest(secret.data(), secret.size(), hash.data(), &length, EVP_sha256(), nullptr);
     return hash;
 }
 
-bool PlayerSecret::Matches(std::string_view presented, const SecretHash& stored)
-{
+bool PlayerSecret::Matches(std::string_view presented, const SecretHash& stored) {
     if (presented.empty()) {
         return false;
     }
-    // Comparing hashes of equal length keeps the time of the comparison free of the secret's content.
+    // Comparing hashes of equal length keeps the time of the comparison free of the secret's
+    // content.
     auto hash = Hash(presented);
     return CRYPTO_memcmp(hash.data(), stored.data(), hash.size()) == 0;
 }
 
-std::string_view PlayerSecret::ReadBearer(std::string_view header)
-{
+std::string_view PlayerSecret::ReadBearer(std::string_view header) {
     constexpr std::string_view SCHEME = "bearer";
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!header.empty() && isBlank(header.front())) {

@@ -6,13 +6,11 @@ namespace dld::server {
 
 SecretHashCache::SecretHashCache(std::size_t capacity) : shardCapacity(capacity / SHARDS + 1) {}
 
-SecretHashCache::Shard& SecretHashCache::ShardOf(std::string_view playerId)
-{
+SecretHashCache::Shard& SecretHashCache::ShardOf(std::string_view playerId) {
     return shards[std::hash<std::string_view>{}(playerId) % SHARDS];
 }
 
-std::optional<SecretHash> SecretHashCache::Find(std::string_view playerId)
-{
+std::optional<SecretHash> SecretHashCache::Find(std::string_view playerId) {
     auto& shard = ShardOf(playerId);
     std::lock_guard lock(shard.mutex);
     auto found = shard.hashes.find(std::string(playerId));
@@ -22,8 +20,7 @@ std::optional<SecretHash> SecretHashCache::Find(std::string_view playerId)
     return found->second;
 }
 
-void SecretHashCache::Keep(std::string_view playerId, const SecretHash& hash)
-{
+void SecretHashCache::Keep(std::string_view playerId, const SecretHash& hash) {
     auto& shard = ShardOf(playerId);
     std::lock_guard lock(shard.mutex);
     if (shard.hashes.size() >= shardCapacity) {

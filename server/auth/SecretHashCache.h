@@ -12,9 +12,10 @@
 namespace dld::server {
 
 /// Keeps the secret hashes of players seen recently, so proving ownership costs no database read. A
-/// player's hash never changes once made, so a kept hash is never stale; the cache only bounds its size.
+/// player's hash never changes once made, so a kept hash is never stale; the cache only bounds its
+/// size.
 class SecretHashCache {
-public:
+  public:
     /// Makes an empty cache of at most about `capacity` hashes.
     explicit SecretHashCache(std::size_t capacity);
 
@@ -24,7 +25,7 @@ public:
     /// Keeps the hash of `playerId`, dropping some other entry when its part of the cache is full.
     void Keep(std::string_view playerId, const SecretHash& hash);
 
-private:
+  private:
     static constexpr std::size_t SHARDS = 16;
     struct Shard {
         std::mutex mutex;

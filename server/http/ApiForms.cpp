@@ -1,9 +1,9 @@
 #include "server/http/ApiForms.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "server/http/FormBody.h"
 #include "server/http/PlayerText.h"
@@ -15,26 +15,24 @@ constexpr std::array<std::string_view, 5> SCORE_KEYS{"player_id", "username", "p
                                                      "player_has_gotten_reward", "high_score"};
 constexpr std::array<std::string_view, 1> LIST_KEYS{"player_id"};
 
-bool ReadFields(std::string_view body, std::span<const std::string_view> keys, std::vector<FormField>& fields,
-                std::string& error)
-{
+bool ReadFields(std::string_view body, std::span<const std::string_view> keys,
+                std::vector<FormField>& fields, std::string& error) {
     return FormBody::Parse(body, fields, error) && FormBody::HasKeys(fields, keys, error);
 }
 
-bool ReadId(const FormField& field, std::string& id, std::string& error)
-{
+bool ReadId(const FormField& field, std::string& id, std::string& error) {
     if (!PlayerText::IsValidPlayerId(field.value)) {
-        error = fmt::format("\"player_id\" must be 1 to {} bytes of UTF-8 without \"|\", \";\", \":\", \"/\" or "
-                            "control characters",
-                            PlayerText::MAX_ID_BYTES);
+        error = fmt::format(
+            "\"player_id\" must be 1 to {} bytes of UTF-8 without \"|\", \";\", \":\", \"/\" or "
+            "control characters",
+            PlayerText::MAX_ID_BYTES);
         return false;
     }
     id = field.value;
     return true;
 }
 
-bool ReadName(const FormField& field, std::string& name, std::string& error)
-{
+bool ReadName(const FormField& field, std::string& name, std::string& error) {
     if (!PlayerText::IsValidUtf8(field.value)) {
         error = fmt::format("\"{}\" is not UTF-8", field.key);
         return false;
@@ -43,8 +41,7 @@ bool ReadName(const FormField& field, std::string& name, std::string& error)
     return true;
 }
 
-bool ReadNumber(const FormField& field, std::int32_t& number, std::string& error)
-{
+bool ReadNumber(const FormField& field, std::int32_t& number, std::string& error) {
     if (!FormBody::ReadInt32(field.value, number)) {
         error = fmt::format("\"{}\" is not a 32-bit decimal integer", field.key);
         return false;
@@ -54,11 +51,12 @@ bool ReadNumber(const FormField& field, std::int32_t& number, std::string& error
 
 }  // namespace
 
-bool ApiForms::ReadRecord(std::string_view body, PlayerRecord& record, std::string& error)
-{
+bool ApiForms::ReadRecord(std::string_view body, PlayerRecord& record, std::string& error) {
     std::vector<FormField> fields;
-    if (!ReadFields(body, RECORD_KEYS, fields, error) || !ReadId(fields[0], record.playerId, error) ||
-        !ReadName(fields[1], record.username, error) || !ReadName(fields[2], record.playerLoginType, error)) {
+    if (!ReadFields(body, RECORD_KEYS, fields, error) ||
+        !ReadId(fields[0], record.playerId, error) ||
+        !ReadName(fields[1], record.username, error) ||
+        !ReadName(fields[2], record.playerLoginType, error)) {
         return false;
     }
     for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
@@ -69,11 +67,11 @@ bool ApiForms::ReadRecord(std::string_view body, PlayerRecord& record, std::stri
     return true;
 }
 
-bool ApiForms::ReadScore(std::string_view body, ScoreForm& form, std::string& error)
-{
+bool ApiForms::ReadScore(std::string_view body, ScoreForm& form, std::string& error) {
     std::vector<FormField> fields;
     if (!ReadFields(body, SCORE_KEYS, fields, error) || !ReadId(fields[0], form.playerId, error) ||
-        !ReadName(fields[1], form.username, error) || !ReadName(fields[2], form.playerLoginType, error) ||
+        !ReadName(fields[1], form.username, error) ||
+        !ReadName(fields[2], form.playerLoginType, error) ||
         !ReadNumber(fields[4], form.highScore, error)) {
         return false;
     }
@@ -90,8 +88,7 @@ bool ApiForms::ReadScore(std::string_view body, ScoreForm& form, std::string& er
     return true;
 }
 
-bool ApiForms::ReadListRequest(std::string_view body, std::string& playerId, std::string& error)
-{
+bool ApiForms::ReadListRequest(std::string_view body, std::string& playerId, std::string& error) {
     std::vector<FormField> fields;
     if (!ReadFields(body, LIST_KEYS, fields, error)) {
         return false;

@@ -1,8 +1,8 @@
 #include "server/http/ApiRoutes.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/http/ApiForms.h"
@@ -24,34 +24,29 @@ struct Endpoint {
     ApiReply (ApiRoutes::*answer)(const ApiRequest&);
 };
 
-ApiReply Fail(int status, std::string_view text)
-{
+ApiReply Fail(int status, std::string_view text) {
     // No failure text may begin with a status word that the game reads as a success.
     return {status, fmt::format("Error: {}", text), {}};
 }
 
-ApiReply BadRequest(std::string_view detail)
-{
+ApiReply BadRequest(std::string_view detail) {
     return Fail(400, fmt::format("bad request: {}", detail));
 }
 
-ApiReply StorageFailure()
-{
+ApiReply StorageFailure() {
     return Fail(500, "storage failure, try again later");
 }
 
-ApiReply Refused()
-{
-    return Fail(403, "forbidden: this player id belongs to another game (missing or wrong player secret)");
+ApiReply Refused() {
+    return Fail(
+        403, "forbidden: this player id belongs to another game (missing or wrong player secret)");
 }
 
-ApiReply UnknownPlayer()
-{
+ApiReply UnknownPlayer() {
     return Fail(404, "unknown player");
 }
 
-bool IsForm(std::string_view contentType)
-{
+bool IsForm(std::string_view contentType) {
     if (!contentType.starts_with(FORM_TYPE)) {
         return false;
     }
@@ -68,12 +63,9 @@ ApiRoutes::ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, Ap
       options(options),
       thisWeekCache(options.leaderboardCacheAge),
       lastWeekCache(options.leaderboardCacheAge),
-      secretHashes(SECRET_HASHES_KEPT)
-{
-}
+      secretHashes(SECRET_HASHES_KEPT) {}
 
-ApiReply ApiRoutes::Handle(const ApiRequest& request)
-{
+ApiReply ApiRoutes::Handle(const ApiRequest& request) {
     static constexpr std::array<Endpoint, 8> ENDPOINTS{{
         {"player_create.php", "POST", &ApiRoutes::CreatePlayer},
         {"player_update.php", "POST", &ApiRoutes::UpdatePlayer},
@@ -106,9 +98,8 @@ ApiReply ApiRoutes::Handle(const ApiRequest& request)
     return Fail(404, "no such endpoint");
 }
 
-ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::string_view authorization,
-                                           StoredPlayer* player)
-{
+ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId,
+                                           std::string_view authorization, StoredPlayer* player) {
     auto presented = PlayerSecret::ReadBearer(authorization);
     if (!player) {
         if (auto hash = secretHashes.Find(playerId)) {
@@ -117,12 +108,12 @@ ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::strin
     }
     StoredPlayer stored;
     switch (store.FindPlayer(playerId, stored)) {
-    case StoreStatus::Ok:
-        break;
-    case StoreStatus::NotFound:
-        return Ownership::Unknown;
-    default:
-        return Ownership::Failed;
+        case StoreStatus::Ok:
+            break;
+        case StoreStatus::NotFound:
+            return Ownership::Unknown;
+        default:
+            return Ownership::Failed;
     }
     secretHashes.Keep(playerId, stored.secretHash);
     bool owner = PlayerSecret::Matches(presented, stored.secretHash);
@@ -132,22 +123,21 @@ ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::strin
     return owner ? Ownership::Owner : Ownership::Refused;
 }
 
-std::optional<ApiReply> ApiRoutes::RequireOwner(std::string_view playerId, std::string_view authorization)
-{
+std::optional<ApiReply> ApiRoutes::RequireOwner(std::string_view playerId,
+                                                std::string_view authorization) {
     switch (CheckOwner(playerId, authorization)) {
-    case Ownership::Owner:
-        return std::nullopt;
-    case Ownership::Unknown:
-        return UnknownPlayer();
-    case Ownership::Refused:
-        return Refused();
-    default:
-        return StorageFailure();
+        case Ownership::Owner:
+            return std::nullopt;
+        case Ownership::Unknown:
+            return UnknownPlayer();
+        case Ownership::Refused:
+            return Refused();
+        default:
+            return StorageFailure();
     }
 }
 
-ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request)
-{
+ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request) {
     PlayerRecord record;
     std::string error;
     if (!ApiForms::ReadRecord(request.body, record, error)) {
@@ -159,26 +149,25 @@ ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request)
         return Fail(500, "cannot make a player secret, try again later");
     }
     switch (store.InsertPlayer(record, PlayerSecret::Hash(*secret))) {
-    case StoreStatus::Ok:
-        return {200, ReplyText::Record("Success", record, secret), {}};
-    case StoreStatus::AlreadyExists:
-        break;
-    default:
-        return StorageFailure();
+        case StoreStatus::Ok:
+            return {200, ReplyText::Record("Success", record, secret), {}};
+        case StoreStatus::AlreadyExists:
+            break;
+        default:
+            return StorageFailure();
     }
     StoredPlayer stored;
     switch (CheckOwner(record.playerId, request.authorization, &stored)) {
-    case Ownership::Owner:
-        return {200, ReplyText::Record("Returning", stored.record), {}};
-    case Ownership::Refused:
-        return Refused();
-    default:
-        return StorageFailure();
+        case Ownership::Owner:
+            return {200, ReplyText::Record("Returning", stored.record), {}};
+        case Ownership::Refused:
+            return Refused();
+        default:
+            return StorageFailure();
     }
 }
 
-ApiReply ApiRoutes::UpdatePlayer(const ApiRequest& request)
-{
+ApiReply ApiRoutes::UpdatePlayer(const ApiRequest& request) {
     PlayerRecord record;
     std::string error;
     if (!ApiForms::ReadRecord(request.body, record, error)) {
@@ -188,17 +177,16 @@ ApiReply ApiRoutes::UpdatePlayer(const ApiRequest& request)
         return *refusal;
     }
     switch (store.UpdatePlayer(record)) {
-    case StoreStatus::Ok:
-        return {200, ReplyText::Record("Success", record), {}};
-    case StoreStatus::NotFound:
-        return UnknownPlayer();
-    default:
-        return StorageFailure();
+        case StoreStatus::Ok:
+            return {200, ReplyText::Record("Success", record), {}};
+        case StoreStatus::NotFound:
+            return UnknownPlayer();
+        default:
+            return StorageFailure();
     }
 }
 
-ApiReply ApiRoutes::SubmitScore(const ApiRequest& request)
-{
+ApiReply ApiRoutes::SubmitScore(const ApiRequest& request) {
     ScoreForm form;
     std::string error;
     if (!ApiForms::ReadScore(request.body, form, error)) {
@@ -219,8 +207,7 @@ ApiReply ApiRoutes::SubmitScore(const ApiRequest& request)
     return {200, "Success", {}};
 }
 
-ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request)
-{
+ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request) {
     ScoreForm form;
     std::string error;
     if (!ApiForms::ReadScore(request.body, form, error)) {
@@ -232,29 +219,28 @@ ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request)
     if (auto refusal = RequireOwner(form.playerId, request.authorization)) {
         return *refusal;
     }
-    switch (store.MarkPrizeTaken(calendar.StartOfPreviousWeek(clock.Now()), form.playerId, form.highScore)) {
-    case StoreStatus::Ok:
-        lastWeekCache.Invalidate();
-        return {200, "Success", {}};
-    case StoreStatus::NotFound:
-        return Fail(409, "no entry of this player with that score in last week's list");
-    default:
-        return StorageFailure();
+    switch (store.MarkPrizeTaken(calendar.StartOfPreviousWeek(clock.Now()), form.playerId,
+                                 form.highScore)) {
+        case StoreStatus::Ok:
+            lastWeekCache.Invalidate();
+            return {200, "Success", {}};
+        case StoreStatus::NotFound:
+            return Fail(409, "no entry of this player with that score in last week's list");
+        default:
+            return StorageFailure();
     }
 }
 
-ApiReply ApiRoutes::ThisWeekList(const ApiRequest& request)
-{
+ApiReply ApiRoutes::ThisWeekList(const ApiRequest& request) {
     return WeekList(request, thisWeekCache, calendar.StartOfWeek(clock.Now()), false);
 }
 
-ApiReply ApiRoutes::LastWeekList(const ApiRequest& request)
-{
+ApiReply ApiRoutes::LastWeekList(const ApiRequest& request) {
     return WeekList(request, lastWeekCache, calendar.StartOfPreviousWeek(clock.Now()), true);
 }
 
-ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week, bool lastWeek)
-{
+ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
+                             bool lastWeek) {
     std::string playerId;
     std::string error;
     if (!ApiForms::ReadListRequest(request.body, playerId, error)) {
@@ -262,12 +248,12 @@ ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache,
     }
     if (!playerId.empty()) {
         switch (CheckOwner(playerId, request.authorization)) {
-        case Ownership::Refused:
-            return Refused();
-        case Ownership::Failed:
-            return StorageFailure();
-        default:
-            break;
+            case Ownership::Refused:
+                return Refused();
+            case Ownership::Failed:
+                return StorageFailure();
+            default:
+                break;
         }
     }
     if (auto kept = cache.Find(week)) {
@@ -283,13 +269,11 @@ ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache,
     return {200, std::move(reply), {}};
 }
 
-ApiReply ApiRoutes::CountdownDate(const ApiRequest&)
-{
+ApiReply ApiRoutes::CountdownDate(const ApiRequest&) {
     return {200, FormatCountdownDate(calendar.StartOfWeek(clock.Now())), {}};
 }
 
-ApiReply ApiRoutes::ServerTime(const ApiRequest&)
-{
+ApiReply ApiRoutes::ServerTime(const ApiRequest&) {
     return {200, FormatServerTime(clock.Now()), {}};
 }
 

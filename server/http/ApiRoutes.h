@@ -35,17 +35,18 @@ struct ApiOptions {
     std::chrono::milliseconds leaderboardCacheAge{1000};
 };
 
-/// The eight endpoints of the web API under "/apis/": reads each request, proves the sender owns the
-/// player it names, calls the store, and builds the reply. Safe to call from many threads at once.
+/// The eight endpoints of the web API under "/apis/": reads each request, proves the sender owns
+/// the player it names, calls the store, and builds the reply. Safe to call from many threads at
+/// once.
 class ApiRoutes {
-public:
+  public:
     /// Makes the routes over `store`, taking "now" from `clock` and weeks from `calendar`.
     ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, ApiOptions options);
 
     /// Answers one request.
     ApiReply Handle(const ApiRequest& request);
 
-private:
+  private:
     enum class Ownership { Owner, Unknown, Refused, Failed };
 
     ApiReply CreatePlayer(const ApiRequest& request);
@@ -57,9 +58,11 @@ private:
     ApiReply CountdownDate(const ApiRequest& request);
     ApiReply ServerTime(const ApiRequest& request);
 
-    Ownership CheckOwner(std::string_view playerId, std::string_view authorization, StoredPlayer* player = nullptr);
+    Ownership CheckOwner(std::string_view playerId, std::string_view authorization,
+                         StoredPlayer* player = nullptr);
     std::optional<ApiReply> RequireOwner(std::string_view playerId, std::string_view authorization);
-    ApiReply WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week, bool lastWeek);
+    ApiReply WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
+                      bool lastWeek);
 
     Store& store;
     const Clock& clock;

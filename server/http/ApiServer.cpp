@@ -1,9 +1,8 @@
 #include "server/http/ApiServer.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
-
-#include <fmt/format.h>
 
 #include "server/http/ApiRoutes.h"
 
@@ -17,19 +16,20 @@ constexpr time_t KEEP_ALIVE_SECONDS = 5;
 
 }  // namespace
 
-ApiServer::ApiServer(ApiRoutes& routes, HttpOptions options) : routes(routes), options(std::move(options)) {}
+ApiServer::ApiServer(ApiRoutes& routes, HttpOptions options)
+    : routes(routes), options(std::move(options)) {}
 
-ApiServer::~ApiServer()
-{
+ApiServer::~ApiServer() {
     Stop();
 }
 
-bool ApiServer::Start(std::string& error)
-{
+bool ApiServer::Start(std::string& error) {
     if (IsSecure()) {
-        auto secure = std::make_unique<httplib::SSLServer>(options.tlsCert.c_str(), options.tlsKey.c_str());
+        auto secure =
+            std::make_unique<httplib::SSLServer>(options.tlsCert.c_str(), options.tlsKey.c_str());
         if (!secure->is_valid()) {
-            error = fmt::format("cannot load the TLS certificate {} and key {}", options.tlsCert, options.tlsKey);
+            error = fmt::format("cannot load the TLS certificate {} and key {}", options.tlsCert,
+                                options.tlsKey);
             return false;
         }
         server = std::move(secure);
@@ -46,7 +46,8 @@ bool ApiServer::Start(std::string& error)
     auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         auto contentType = request.get_header_value("Content-Type");
         auto authorization = request.get_header_value("Authorization");
-        auto reply = routes.Handle({request.method, request.path, contentType, authorization, request.body});
+        auto reply =
+            routes.Handle({request.method, request.path, contentType, authorization, request.body});
         response.status = reply.status;
         if (!reply.allow.empty()) {
             response.set_header("Allow", reply.allow);
@@ -60,14 +61,16 @@ bool ApiServer::Start(std::string& error)
     server->Patch(everyPath, answer);
     server->Delete(everyPath, answer);
     server->Options(everyPath, answer);
-    // Failures the HTTP library answers itself (oversized body, malformed request) get a short text as well.
+    // Failures the HTTP library answers itself (oversized body, malformed request) get a short text
+    // as well.
     server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty()) {
             return;
         }
         auto text = response.status == 413 ? std::string("Error: request body too large")
-                    : response.status == 400 ? std::string("Error: bad request")
-                                             : fmt::format("Error: HTTP status {}", response.status);
+                    : response.status == 400
+                        ? std::string("Error: bad request")
+                        : fmt::format("Error: HTTP status {}", response.status);
         response.set_content(text, TEXT_TYPE);
     });
 
@@ -77,38 +80,37 @@ bool ApiServer::Start(std::string& error)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         *listening = socket;
     });
-    port = options.port == 0 ? server->bind_to_any_port(options.listen) :
-           server->bind_to_port(options.listen, options.port) ? options.port : -1;
+    port = options.port == 0 ? server->bind_to_any_port(options.listen)
+           : server->bind_to_port(options.listen, options.port) ? options.port
+                                                                : -1;
     if (port <= 0) {
         error = fmt::format("cannot listen on {} port {}", options.listen, options.port);
         server.reset();
         return false;
     }
-    // The HTTP library listens with a backlog of 5, too short for a burst of games connecting at once;
-    // listening again on the bound socket raises it.
+    // The HTTP library listens with a backlog of 5, too short for a burst of games connecting at
+    // once; listening again on the bound socket raises it.
     if (*listening >= 0) {
         ::listen(*listening, SOMAXCONN);
     }
     serving = std::thread([this] { server->listen_after_bind(); });
-    // Stop() only reaches a server that has begun listening, so wait for that (briefly: it is already bound).
+    // Stop() only reaches a server that has begun listening, so wait for that (briefly: it is
+    // already bound).
     for (int i = 0; i < 5000 && !server->is_running(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
 
-int ApiServer::getPort() const
-{
+int ApiServer::getPort() const {
     return port;
 }
 
-bool ApiServer::IsSecure() const
-{
+bool ApiServer::IsSecure() const {
     return !options.tlsCert.empty();
 }
 
-void ApiServer::Stop()
-{
+void ApiServer::Stop() {
     if (server) {
         server->stop();
     }

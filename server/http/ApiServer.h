@@ -23,10 +23,10 @@ struct HttpOptions {
     int threads = 16;
 };
 
-/// The HTTP(S) front of the routes: a cpp-httplib server with a fixed pool of worker threads that hands
-/// every request to ApiRoutes and writes its plain-text reply.
+/// The HTTP(S) front of the routes: a cpp-httplib server with a fixed pool of worker threads that
+/// hands every request to ApiRoutes and writes its plain-text reply.
 class ApiServer {
-public:
+  public:
     /// Makes a server for `routes`, which must outlive it.
     ApiServer(ApiRoutes& routes, HttpOptions options);
     ApiServer(const ApiServer&) = delete;
@@ -34,7 +34,8 @@ public:
     /// Stops serving.
     ~ApiServer();
 
-    /// Binds the address (port 0 picks a free one) and serves on a thread of its own; false with `error` set.
+    /// Binds the address (port 0 picks a free one) and serves on a thread of its own; false with
+    /// `error` set.
     bool Start(std::string& error);
 
     /// Returns the bound port once started.
@@ -46,7 +47,7 @@ public:
     /// Stops accepting, finishes the requests in progress, and joins the serving thread.
     void Stop();
 
-private:
+  private:
     ApiRoutes& routes;
     HttpOptions options;
     std::unique_ptr<httplib::Server> server;

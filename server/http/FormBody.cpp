@@ -1,14 +1,13 @@
 #include "server/http/FormBody.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace dld::server {
 namespace {
 
-int HexValue(char c)
-{
+int HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -21,16 +20,14 @@ int HexValue(char c)
     return -1;
 }
 
-bool IsUnreserved(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~';
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '~';
 }
 
 }  // namespace
 
-bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std::string& error)
-{
+bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std::string& error) {
     fields.clear();
     while (!body.empty()) {
         auto end = body.find('&');
@@ -45,7 +42,8 @@ bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std:
             return false;
         }
         FormField field;
-        if (!Decode(pair.substr(0, equals), field.key) || !Decode(pair.substr(equals + 1), field.value)) {
+        if (!Decode(pair.substr(0, equals), field.key) ||
+            !Decode(pair.substr(equals + 1), field.value)) {
             error = "a form field has a broken percent escape";
             return false;
         }
@@ -54,8 +52,7 @@ bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std:
     return true;
 }
 
-bool FormBody::Decode(std::string_view text, std::string& decoded)
-{
+bool FormBody::Decode(std::string_view text, std::string& decoded) {
     decoded.clear();
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -77,8 +74,7 @@ bool FormBody::Decode(std::string_view text, std::string& decoded)
     return true;
 }
 
-std::string FormBody::Encode(std::string_view text)
-{
+std::string FormBody::Encode(std::string_view text) {
     std::string encoded;
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
@@ -87,8 +83,8 @@ std::string FormBody::Encode(std::string_view text)
     return encoded;
 }
 
-bool FormBody::HasKeys(std::span<const FormField> fields, std::span<const std::string_view> keys, std::string& error)
-{
+bool FormBody::HasKeys(std::span<const FormField> fields, std::span<const std::string_view> keys,
+                       std::string& error) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i >= fields.size()) {
             error = fmt::format("missing key \"{}\"", keys[i]);
@@ -106,8 +102,7 @@ bool FormBody::HasKeys(std::span<const FormField> fields, std::span<const std::s
     return true;
 }
 
-bool FormBody::ReadInt32(std::string_view text, std::int32_t& value)
-{
+bool FormBody::ReadInt32(std::string_view text, std::int32_t& value) {
     auto digits = text.starts_with('-') ? text.substr(1) : text;
     if (digits.empty() || digits.front() < '0' || digits.front() > '9') {
         return false;

@@ -16,7 +16,7 @@ struct FormField {
 
 /// Reading and writing application/x-www-form-urlencoded bodies, keeping the order of their fields.
 class FormBody {
-public:
+  public:
     /// Decodes `body` into its fields in order; false with `error` set when a field is malformed.
     static bool Parse(std::string_view body, std::vector<FormField>& fields, std::string& error);
 
@@ -26,10 +26,13 @@ public:
     /// Percent-encodes one component, as a game builds its forms.
     static std::string Encode(std::string_view text);
 
-    /// Checks that `fields` carry exactly `keys`, in that order; false with `error` naming the first difference.
-    static bool HasKeys(std::span<const FormField> fields, std::span<const std::string_view> keys, std::string& error);
+    /// Checks that `fields` carry exactly `keys`, in that order; false with `error` naming the
+    /// first difference.
+    static bool HasKeys(std::span<const FormField> fields, std::span<const std::string_view> keys,
+                        std::string& error);
 
-    /// Reads signed decimal text that fits 32 bits ("-" only for negatives, nothing else around it).
+    /// Reads signed decimal text that fits 32 bits ("-" only for negatives, nothing else around
+    /// it).
     static bool ReadInt32(std::string_view text, std::int32_t& value);
 };
 

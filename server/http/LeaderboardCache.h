@@ -10,11 +10,11 @@
 
 namespace dld::server {
 
-/// Keeps one week's list reply in memory so list requests cost no database read. This server drops it when
-/// it changes a score of the list; a maximum age bounds how long changes made by other servers sharing
-/// the database stay unseen.
+/// Keeps one week's list reply in memory so list requests cost no database read. This server drops
+/// it when it changes a score of the list; a maximum age bounds how long changes made by other
+/// servers sharing the database stay unseen.
 class LeaderboardCache {
-public:
+  public:
     /// Makes an empty cache whose replies live at most `maxAge` (0 turns caching off).
     explicit LeaderboardCache(std::chrono::milliseconds maxAge);
 
@@ -30,7 +30,7 @@ public:
     /// Drops the kept reply after a change of the list.
     void Invalidate();
 
-private:
+  private:
     std::chrono::milliseconds maxAge;
     std::mutex mutex;
     std::uint64_t generation = 0;

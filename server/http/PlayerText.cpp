@@ -3,14 +3,12 @@
 namespace dld::server {
 namespace {
 
-bool IsSeparatorOrControl(unsigned char c)
-{
+bool IsSeparatorOrControl(unsigned char c) {
     return c < 0x20 || c == 0x7f || c == '|' || c == ';' || c == ':' || c == '/';
 }
 
 // Length of the UTF-8 sequence starting at `lead`; 0 when `lead` cannot start one.
-std::size_t SequenceLength(unsigned char lead)
-{
+std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0x80) {
         return 1;
     }
@@ -28,8 +26,7 @@ std::size_t SequenceLength(unsigned char lead)
 
 }  // namespace
 
-bool PlayerText::IsValidUtf8(std::string_view text)
-{
+bool PlayerText::IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
         auto length = SequenceLength(lead);
@@ -44,8 +41,8 @@ bool PlayerText::IsValidUtf8(std::string_view text)
         if (length > 1) {
             auto second = static_cast<unsigned char>(text[i + 1]);
             // Overlong forms, UTF-16 surrogates and code points past U+10FFFF.
-            if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || (lead == 0xf0 && second < 0x90) ||
-                (lead == 0xf4 && second > 0x8f)) {
+            if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) ||
+                (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f)) {
                 return false;
             }
         }
@@ -54,8 +51,7 @@ bool PlayerText::IsValidUtf8(std::string_view text)
     return true;
 }
 
-std::string PlayerText::SanitizeName(std::string_view name)
-{
+std::string PlayerText::SanitizeName(std::string_view name) {
     std::string stored;
     for (std::size_t i = 0; i < name.size();) {
         auto length = SequenceLength(static_cast<unsigned char>(name[i]));
@@ -75,8 +71,7 @@ std::string PlayerText::SanitizeName(std::string_view name)
     return stored;
 }
 
-bool PlayerText::IsValidPlayerId(std::string_view id)
-{
+bool PlayerText::IsValidPlayerId(std::string_view id) {
     if (id.empty() || id.size() > MAX_ID_BYTES || !IsValidUtf8(id)) {
         return false;
     }

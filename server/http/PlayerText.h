@@ -5,9 +5,10 @@
 
 namespace dld::server {
 
-/// Rules for the texts a player sends (ids, user names, login types), so no reply separator can appear in them.
+/// Rules for the texts a player sends (ids, user names, login types), so no reply separator can
+/// appear in them.
 class PlayerText {
-public:
+  public:
     /// Longest user name or login type kept, in bytes; longer ones are cut at a character boundary.
     static constexpr std::size_t MAX_NAME_BYTES = 128;
 
@@ -20,11 +21,12 @@ public:
     /// Tells whether `text` is well-formed UTF-8.
     static bool IsValidUtf8(std::string_view text);
 
-    /// Returns a UTF-8 name as stored: each "|", ";", ":", "/" and control character replaced by "_",
-    /// cut to MAX_NAME_BYTES.
+    /// Returns a UTF-8 name as stored: each "|", ";", ":", "/" and control character replaced by
+    /// "_", cut to MAX_NAME_BYTES.
     static std::string SanitizeName(std::string_view name);
 
-    /// Tells whether `id` can name a player: 1 to MAX_ID_BYTES bytes of UTF-8 with no separator or control character.
+    /// Tells whether `id` can name a player: 1 to MAX_ID_BYTES bytes of UTF-8 with no separator or
+    /// control character.
     static bool IsValidPlayerId(std::string_view id);
 };
 

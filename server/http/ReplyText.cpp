@@ -5,8 +5,7 @@
 namespace dld::server {
 
 std::string ReplyText::Record(std::string_view status, const PlayerRecord& record,
-                              const std::optional<std::string>& secret)
-{
+                              const std::optional<std::string>& secret) {
     std::string text = fmt::format("{}|{}|{}", status, record.username, record.playerLoginType);
     for (auto number : record.numbers) {
         fmt::format_to(std::back_inserter(text), "|{}", number);
@@ -18,8 +17,7 @@ std::string ReplyText::Record(std::string_view status, const PlayerRecord& recor
     return text;
 }
 
-std::string ReplyText::ThisWeek(std::span<const LeaderboardEntry> entries)
-{
+std::string ReplyText::ThisWeek(std::span<const LeaderboardEntry> entries) {
     std::string text = "Success";
     for (const auto& entry : entries) {
         fmt::format_to(std::back_inserter(text), ";{}:{}", entry.username, entry.score);
@@ -27,12 +25,11 @@ std::string ReplyText::ThisWeek(std::span<const LeaderboardEntry> entries)
     return text;
 }
 
-std::string ReplyText::LastWeek(std::span<const LeaderboardEntry> entries)
-{
+std::string ReplyText::LastWeek(std::span<const LeaderboardEntry> entries) {
     std::string text;
     for (const auto& entry : entries) {
-        fmt::format_to(std::back_inserter(text), "{}{}:{}:{}:{}", text.empty() ? "" : ";", entry.username,
-                       entry.score, entry.playerId, entry.prizeTaken ? 1 : 0);
+        fmt::format_to(std::back_inserter(text), "{}{}:{}:{}:{}", text.empty() ? "" : ";",
+                       entry.username, entry.score, entry.playerId, entry.prizeTaken ? 1 : 0);
     }
     return text;
 }

@@ -11,16 +11,17 @@ namespace dld::server {
 
 /// The plain-text replies of the web API, built from stored values whose names hold no separator.
 class ReplyText {
-public:
-    /// Returns the record reply: the status word, the 24 values after the id, the id, and the new secret if any,
-    /// all joined by "|".
+  public:
+    /// Returns the record reply: the status word, the 24 values after the id, the id, and the new
+    /// secret if any, all joined by "|".
     static std::string Record(std::string_view status, const PlayerRecord& record,
                               const std::optional<std::string>& secret = std::nullopt);
 
     /// Returns this week's list: "Success" and then ";name:score" per entry.
     static std::string ThisWeek(std::span<const LeaderboardEntry> entries);
 
-    /// Returns last week's list: "name:score:player_id:flag" per entry, joined by ";" (flag "1" once claimed).
+    /// Returns last week's list: "name:score:player_id:flag" per entry, joined by ";" (flag "1"
+    /// once claimed).
     static std::string LastWeek(std::span<const LeaderboardEntry> entries);
 };
 

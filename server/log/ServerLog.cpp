@@ -6,22 +6,19 @@
 namespace dld::server {
 namespace {
 
-std::mutex& LogMutex()
-{
+std::mutex& LogMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-ServerLog::Sink& CurrentSink()
-{
+ServerLog::Sink& CurrentSink() {
     static ServerLog::Sink sink;
     return sink;
 }
 
 }  // namespace
 
-void ServerLog::Write(std::string_view line)
-{
+void ServerLog::Write(std::string_view line) {
     std::lock_guard lock(LogMutex());
     if (CurrentSink()) {
         CurrentSink()(line);
@@ -31,8 +28,7 @@ void ServerLog::Write(std::string_view line)
     std::fflush(stderr);
 }
 
-void ServerLog::SetSink(Sink sink)
-{
+void ServerLog::SetSink(Sink sink) {
     std::lock_guard lock(LogMutex());
     CurrentSink() = std::move(sink);
 }

@@ -8,7 +8,7 @@ namespace dld::server {
 /// The server's diagnostic log: plain text lines, to standard error unless a test captures them.
 /// Lines never carry secrets, request bodies or database passwords.
 class ServerLog {
-public:
+  public:
     /// Receives every line written while installed.
     using Sink = std::function<void(std::string_view line)>;
 

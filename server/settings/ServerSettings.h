@@ -5,8 +5,9 @@
 
 namespace dld::server {
 
-/// Every setting of dusk-server. Each comes from a flag, a JSON settings file (--config) or an environment
-/// variable DLD_SERVER_<NAME>; a flag wins over the file, the file over the environment.
+/// Every setting of dusk-server. Each comes from a flag, a JSON settings file (--config) or an
+/// environment variable DLD_SERVER_<NAME>; a flag wins over the file, the file over the
+/// environment.
 struct ServerSettings {
     std::string listen = "127.0.0.1";
     int port = 8080;
@@ -23,7 +24,8 @@ struct ServerSettings {
     long long clockOffset = 0;
 };
 
-/// What reading the command line decided: run the server, or exit with `exitCode` after printing `message`.
+/// What reading the command line decided: run the server, or exit with `exitCode` after printing
+/// `message`.
 struct SettingsOutcome {
     bool run = false;
     int exitCode = 0;

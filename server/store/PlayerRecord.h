@@ -10,7 +10,8 @@ namespace dld::server {
 /// Number of integer fields of a player record (high score to current environment).
 inline constexpr std::size_t RECORD_NUMBER_COUNT = 22;
 
-/// The 25 form keys of a player record, in the order every record post and create request sends them.
+/// The 25 form keys of a player record, in the order every record post and create request sends
+/// them.
 inline constexpr std::array<std::string_view, 3 + RECORD_NUMBER_COUNT> RECORD_KEYS{
     "player_id",
     "username",
@@ -40,8 +41,7 @@ inline constexpr std::array<std::string_view, 3 + RECORD_NUMBER_COUNT> RECORD_KE
 };
 
 /// Returns the form key (and storage column) of integer field `index` of a record.
-constexpr std::string_view RecordNumberKey(std::size_t index)
-{
+constexpr std::string_view RecordNumberKey(std::size_t index) {
     return RECORD_KEYS[3 + index];
 }
 

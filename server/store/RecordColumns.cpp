@@ -4,8 +4,7 @@
 
 namespace dld::server {
 
-std::string RecordColumnList()
-{
+std::string RecordColumnList() {
     std::string list;
     for (auto key : RECORD_KEYS) {
         list += list.empty() ? "" : ", ";
@@ -14,8 +13,7 @@ std::string RecordColumnList()
     return list;
 }
 
-std::string RecordNumberColumnDefinitions()
-{
+std::string RecordNumberColumnDefinitions() {
     std::string list;
     for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
         list += fmt::format("{}{} INTEGER NOT NULL,", i > 0 ? "\n    " : "", RecordNumberKey(i));
@@ -23,8 +21,7 @@ std::string RecordNumberColumnDefinitions()
     return list;
 }
 
-std::string RecordAssignmentList(std::string (*placeholder)(int))
-{
+std::string RecordAssignmentList(std::string (*placeholder)(int)) {
     std::string list;
     for (std::size_t i = 1; i < RECORD_KEYS.size(); ++i) {
         list += list.empty() ? "" : ", ";
@@ -33,8 +30,7 @@ std::string RecordAssignmentList(std::string (*placeholder)(int))
     return list;
 }
 
-std::string SecretHashToHex(const SecretHash& hash)
-{
+std::string SecretHashToHex(const SecretHash& hash) {
     static constexpr char DIGITS[] = "0123456789abcdef";
     std::string text;
     for (unsigned char byte : hash) {
@@ -44,8 +40,7 @@ std::string SecretHashToHex(const SecretHash& hash)
     return text;
 }
 
-bool SecretHashFromHex(std::string_view text, SecretHash& hash)
-{
+bool SecretHashFromHex(std::string_view text, SecretHash& hash) {
     if (text.size() != hash.size() * 2) {
         return false;
     }

@@ -6,14 +6,16 @@
 
 namespace dld::server {
 
-/// Returns the record's column names in record order ("player_id, username, …"), as both backends name them.
+/// Returns the record's column names in record order ("player_id, username, …"), as both backends
+/// name them.
 std::string RecordColumnList();
 
-/// Returns the table definitions of the record's 22 integer columns ("high_score INTEGER NOT NULL, …"), each
-/// followed by a comma, for the first schema of both backends.
+/// Returns the table definitions of the record's 22 integer columns ("high_score INTEGER NOT NULL,
+/// …"), each followed by a comma, for the first schema of both backends.
 std::string RecordNumberColumnDefinitions();
 
-/// Returns the record columns after the id as "username = P2, …", with `placeholder(n)` naming parameter n.
+/// Returns the record columns after the id as "username = P2, …", with `placeholder(n)` naming
+/// parameter n.
 std::string RecordAssignmentList(std::string (*placeholder)(int));
 
 /// Returns `hash` as 64 lower-case hex digits, the stored form of a secret hash.

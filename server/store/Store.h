@@ -50,7 +50,7 @@ struct LeaderboardEntry {
 /// The server's storage of players and weekly scores; every operation is one durable transaction
 /// and is safe to call from many threads at once.
 class Store {
-public:
+  public:
     virtual ~Store() = default;
 
     /// Stores a new player; AlreadyExists (and nothing changed) when the id is taken.
@@ -62,14 +62,19 @@ public:
     /// Replaces the whole record of an existing player; NotFound when the id is unknown.
     virtual StoreStatus UpdatePlayer(const PlayerRecord& record) = 0;
 
-    /// Enters a score into its week; `raised` tells whether it became the player's best of that week.
+    /// Enters a score into its week; `raised` tells whether it became the player's best of that
+    /// week.
     virtual StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) = 0;
 
-    /// Marks the prize of a player's week taken; NotFound unless the player's best of that week is `score`.
-    virtual StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score) = 0;
+    /// Marks the prize of a player's week taken; NotFound unless the player's best of that week is
+    /// `score`.
+    virtual StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
+                                       std::int32_t score) = 0;
 
-    /// Reads the best `limit` players of a week, highest score first, earlier scores first on a tie.
-    virtual StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries) = 0;
+    /// Reads the best `limit` players of a week, highest score first, earlier scores first on a
+    /// tie.
+    virtual StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit,
+                                      std::vector<LeaderboardEntry>& entries) = 0;
 };
 
 }  // namespace dld::server

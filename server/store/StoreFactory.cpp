@@ -10,13 +10,11 @@ namespace {
 
 constexpr std::string_view DEFAULT_DATABASE_FILE = "dusk-server.sqlite3";
 
-bool IsPostgresUrl(std::string_view db)
-{
+bool IsPostgresUrl(std::string_view db) {
     return db.starts_with("postgresql://") || db.starts_with("postgres://");
 }
 
-std::filesystem::path SqlitePath(const std::string& db, const std::filesystem::path& dataDir)
-{
+std::filesystem::path SqlitePath(const std::string& db, const std::filesystem::path& dataDir) {
     if (db.empty()) {
         return dataDir / DEFAULT_DATABASE_FILE;
     }
@@ -29,9 +27,8 @@ std::filesystem::path SqlitePath(const std::string& db, const std::filesystem::p
 
 }  // namespace
 
-std::unique_ptr<Store> OpenStore(const std::string& db, const std::filesystem::path& dataDir, int poolSize,
-                                 std::string& error)
-{
+std::unique_ptr<Store> OpenStore(const std::string& db, const std::filesystem::path& dataDir,
+                                 int poolSize, std::string& error) {
     if (IsPostgresUrl(db)) {
         return PostgresStore::Open(db, poolSize, error);
     }
@@ -40,15 +37,15 @@ std::unique_ptr<Store> OpenStore(const std::string& db, const std::filesystem::p
         std::error_code failure;
         std::filesystem::create_directories(path.parent_path(), failure);
         if (failure) {
-            error = "cannot create the folder " + path.parent_path().string() + ": " + failure.message();
+            error = "cannot create the folder " + path.parent_path().string() + ": " +
+                    failure.message();
             return nullptr;
         }
     }
     return SqliteStore::Open(path.string(), error);
 }
 
-std::string DescribeDatabase(const std::string& db, const std::filesystem::path& dataDir)
-{
+std::string DescribeDatabase(const std::string& db, const std::filesystem::path& dataDir) {
     if (IsPostgresUrl(db)) {
         return "PostgreSQL";
     }

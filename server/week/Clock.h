@@ -9,7 +9,7 @@ using UtcSeconds = std::chrono::sys_seconds;
 
 /// The one source of "now" for weeks, score times and the server time reply, so tests can set it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     /// Returns the current UTC time.

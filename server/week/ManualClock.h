@@ -8,7 +8,7 @@ namespace dld::server {
 
 /// A clock that only moves when told to, for tests that cross week boundaries.
 class ManualClock : public Clock {
-public:
+  public:
     /// Makes a clock standing at `start`.
     explicit ManualClock(UtcSeconds start);
 
@@ -21,7 +21,7 @@ public:
     /// Moves the clock forward by `step`.
     void Advance(std::chrono::seconds step);
 
-private:
+  private:
     std::atomic<long long> seconds;
 };
 

@@ -4,8 +4,7 @@ namespace dld::server {
 
 SystemClock::SystemClock(std::chrono::seconds offset) : offset(offset) {}
 
-UtcSeconds SystemClock::Now() const
-{
+UtcSeconds SystemClock::Now() const {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + offset;
 }
 

@@ -1,9 +1,9 @@
 #include "server/week/WeekCalendar.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
-
-#include <fmt/format.h>
 
 namespace dld::server {
 namespace {
@@ -13,11 +13,10 @@ constexpr std::chrono::seconds DAY{24 * 3600};
 // 1970-01-05 was the first Monday of the Unix epoch.
 constexpr std::chrono::seconds FIRST_MONDAY{4 * 24 * 3600};
 
-constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{"monday", "tuesday", "wednesday", "thursday",
-                                                         "friday", "saturday", "sunday"};
+constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
+    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
 
-std::optional<int> ReadWeekday(std::string_view word)
-{
+std::optional<int> ReadWeekday(std::string_view word) {
     std::string lower;
     for (char c : word) {
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -30,8 +29,7 @@ std::optional<int> ReadWeekday(std::string_view word)
     return std::nullopt;
 }
 
-std::optional<int> ReadTwoDigits(std::string_view text, int maximum)
-{
+std::optional<int> ReadTwoDigits(std::string_view text, int maximum) {
     if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
         !std::isdigit(static_cast<unsigned char>(text[1]))) {
         return std::nullopt;
@@ -44,8 +42,7 @@ std::optional<int> ReadTwoDigits(std::string_view text, int maximum)
 }
 
 // "hh:mm" or "hh:mm:ss".
-std::optional<std::chrono::seconds> ReadTimeOfDay(std::string_view text)
-{
+std::optional<std::chrono::seconds> ReadTimeOfDay(std::string_view text) {
     if (text.size() != 5 && text.size() != 8) {
         return std::nullopt;
     }
@@ -64,12 +61,9 @@ std::optional<std::chrono::seconds> ReadTimeOfDay(std::string_view text)
 }  // namespace
 
 WeekCalendar::WeekCalendar(int weekdayFromMonday, std::chrono::seconds timeOfDay)
-    : weekday(weekdayFromMonday), timeOfDay(timeOfDay)
-{
-}
+    : weekday(weekdayFromMonday), timeOfDay(timeOfDay) {}
 
-std::optional<WeekCalendar> WeekCalendar::Parse(std::string_view text)
-{
+std::optional<WeekCalendar> WeekCalendar::Parse(std::string_view text) {
     auto blank = text.find(' ');
     if (blank == std::string_view::npos) {
         return std::nullopt;
@@ -82,8 +76,7 @@ std::optional<WeekCalendar> WeekCalendar::Parse(std::string_view text)
     return WeekCalendar{*day, *time};
 }
 
-UtcSeconds WeekCalendar::StartOfWeek(UtcSeconds time) const
-{
+UtcSeconds WeekCalendar::StartOfWeek(UtcSeconds time) const {
     auto anchor = FIRST_MONDAY + weekday * DAY + timeOfDay;
     auto sinceAnchor = time.time_since_epoch() - anchor;
     auto intoWeek = sinceAnchor % WEEK;
@@ -93,17 +86,15 @@ UtcSeconds WeekCalendar::StartOfWeek(UtcSeconds time) const
     return time - intoWeek;
 }
 
-UtcSeconds WeekCalendar::StartOfPreviousWeek(UtcSeconds time) const
-{
+UtcSeconds WeekCalendar::StartOfPreviousWeek(UtcSeconds time) const {
     return StartOfWeek(time) - WEEK;
 }
 
-std::string WeekCalendar::Describe() const
-{
+std::string WeekCalendar::Describe() const {
     auto name = WEEKDAY_NAMES[static_cast<std::size_t>(weekday)];
     auto total = timeOfDay.count();
-    return fmt::format("{}{} {:02}:{:02}:{:02}", static_cast<char>(std::toupper(name[0])), name.substr(1, 2),
-                       total / 3600, total / 60 % 60, total % 60);
+    return fmt::format("{}{} {:02}:{:02}:{:02}", static_cast<char>(std::toupper(name[0])),
+                       name.substr(1, 2), total / 3600, total / 60 % 60, total % 60);
 }
 
 }  // namespace dld::server

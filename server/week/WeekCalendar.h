@@ -10,11 +10,14 @@ namespace dld::server {
 
 /// Where leaderboard weeks begin: a weekday and a UTC time of day, Monday 00:00 by default.
 class WeekCalendar {
-public:
-    /// Makes the calendar whose weeks start on `weekdayFromMonday` (0 = Monday … 6 = Sunday) at `timeOfDay`.
-    explicit WeekCalendar(int weekdayFromMonday = 0, std::chrono::seconds timeOfDay = std::chrono::seconds{0});
+  public:
+    /// Makes the calendar whose weeks start on `weekdayFromMonday` (0 = Monday … 6 = Sunday) at
+    /// `timeOfDay`.
+    explicit WeekCalendar(int weekdayFromMonday = 0,
+                          std::chrono::seconds timeOfDay = std::chrono::seconds{0});
 
-    /// Reads a week start such as "Mon 00:00", "sunday 18:30" or "Wed 06:15:30"; nothing if it is not one.
+    /// Reads a week start such as "Mon 00:00", "sunday 18:30" or "Wed 06:15:30"; nothing if it is
+    /// not one.
     static std::optional<WeekCalendar> Parse(std::string_view text);
 
     /// Returns the start of the week that contains `time` (a week includes its start instant).
@@ -26,7 +29,7 @@ public:
     /// Returns the week start in the form that Parse reads, for logs and help texts.
     std::string Describe() const;
 
-private:
+  private:
     int weekday;
     std::chrono::seconds timeOfDay;
 };

@@ -7,8 +7,7 @@
 namespace dld::server {
 namespace {
 
-TEST(FormBodyTest, DecodesFieldsInOrder)
-{
+TEST(FormBodyTest, DecodesFieldsInOrder) {
     std::vector<FormField> fields;
     std::string error;
     ASSERT_TRUE(FormBody::Parse("b=2&a=%41%62+c&empty=&&z=%2B%26%3D", fields, error)) << error;
@@ -19,16 +18,14 @@ TEST(FormBodyTest, DecodesFieldsInOrder)
     EXPECT_EQ(fields[3].value, "+&=");
 }
 
-TEST(FormBodyTest, EncodeAndDecodeRoundTrip)
-{
+TEST(FormBodyTest, EncodeAndDecodeRoundTrip) {
     std::string original = "Zoë|a b+c&d=e%f/\x01";
     std::string decoded;
     ASSERT_TRUE(FormBody::Decode(FormBody::Encode(original), decoded));
     EXPECT_EQ(decoded, original);
 }
 
-TEST(FormBodyTest, ReadsOnlyPlainSigned32BitDecimals)
-{
+TEST(FormBodyTest, ReadsOnlyPlainSigned32BitDecimals) {
     struct Case {
         const char* text;
         bool ok;
@@ -58,35 +55,32 @@ TEST(FormBodyTest, ReadsOnlyPlainSigned32BitDecimals)
     }
 }
 
-TEST(PlayerTextTest, SanitizeReplacesSeparatorsAndControlsOnly)
-{
+TEST(PlayerTextTest, SanitizeReplacesSeparatorsAndControlsOnly) {
     EXPECT_EQ(PlayerText::SanitizeName("a|b;c:d/e"), "a_b_c_d_e");
     EXPECT_EQ(PlayerText::SanitizeName("tab\there\nnul"), "tab_here_nul");
     EXPECT_EQ(PlayerText::SanitizeName("Zoë-李 (x)"), "Zoë-李 (x)");
     EXPECT_EQ(PlayerText::SanitizeName(std::string(200, 'a')).size(), PlayerText::MAX_NAME_BYTES);
 }
 
-TEST(PlayerTextTest, Utf8CheckRefusesBrokenAndOverlongSequences)
-{
+TEST(PlayerTextTest, Utf8CheckRefusesBrokenAndOverlongSequences) {
     EXPECT_TRUE(PlayerText::IsValidUtf8("plain"));
     EXPECT_TRUE(PlayerText::IsValidUtf8("Zoë 李 🏃"));
-    for (std::string bad : {"\xff", "\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "a\x80"}) {
+    for (std::string bad : {"\xff", "\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80",
+                            "\xf4\x90\x80\x80", "a\x80"}) {
         EXPECT_FALSE(PlayerText::IsValidUtf8(bad)) << testing::PrintToString(bad);
     }
 }
 
-TEST(PlayerTextTest, PlayerIdsMayNotHoldSeparators)
-{
+TEST(PlayerTextTest, PlayerIdsMayNotHoldSeparators) {
     EXPECT_TRUE(PlayerText::IsValidPlayerId("g12345678901234567890"));
     EXPECT_TRUE(PlayerText::IsValidPlayerId("desktop-8f2e_a.b"));
-    for (const std::string& bad :
-         std::vector<std::string>{"", "G:123", "a|b", "a;b", "a/b", "a\nb", std::string(129, 'x'), "\xff"}) {
+    for (const std::string& bad : std::vector<std::string>{"", "G:123", "a|b", "a;b", "a/b", "a\nb",
+                                                           std::string(129, 'x'), "\xff"}) {
         EXPECT_FALSE(PlayerText::IsValidPlayerId(bad)) << testing::PrintToString(bad);
     }
 }
 
-TEST(ReplyTextTest, ListsAndRecordsHaveTheirWireShape)
-{
+TEST(ReplyTextTest, ListsAndRecordsHaveTheirWireShape) {
     std::vector<LeaderboardEntry> entries{{"a", 10, "p1", false}, {"b", 5, "p2", true}};
     EXPECT_EQ(ReplyText::ThisWeek(entries), "Success;a:10;b:5");
     EXPECT_EQ(ReplyText::LastWeek(entries), "a:10:p1:0;b:5:p2:1");
@@ -101,7 +95,8 @@ TEST(ReplyTextTest, ListsAndRecordsHaveTheirWireShape)
     record.numbers[21] = -2;
     EXPECT_EQ(ReplyText::Record("Success", record),
               "Success|name|type|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|-2|id");
-    EXPECT_TRUE(ReplyText::Record("Success", record, std::string("s3cret")).ends_with("|-2|id|s3cret"));
+    EXPECT_TRUE(
+        ReplyText::Record("Success", record, std::string("s3cret")).ends_with("|-2|id|s3cret"));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include <cstdio>
-#include <filesystem>
-
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include "ServerTestSupport.h"
 
@@ -12,9 +12,8 @@ namespace dld::server::test {
 namespace {
 
 class HttpEdgeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         MakeDatabaseOrFail(Backend::Sqlite, database);
         store = database->OpenStore();
         ASSERT_TRUE(store);
@@ -26,8 +25,7 @@ protected:
     std::unique_ptr<TestServer> server;
 };
 
-TEST_F(HttpEdgeTest, WrongMethodsAndUnknownPathsGetShortRefusals)
-{
+TEST_F(HttpEdgeTest, WrongMethodsAndUnknownPathsGetShortRefusals) {
     const auto& client = server->client;
     struct Case {
         const char* method;
@@ -47,26 +45,27 @@ TEST_F(HttpEdgeTest, WrongMethodsAndUnknownPathsGetShortRefusals)
         {"GET", "/apis/daily_reward_timer.php/extra", 404},
     };
     for (const auto& c : cases) {
-        auto reply = client.Send(c.method, c.path, "application/x-www-form-urlencoded", "player_id=x");
+        auto reply =
+            client.Send(c.method, c.path, "application/x-www-form-urlencoded", "player_id=x");
         EXPECT_EQ(reply.status, c.status) << c.method << " " << c.path;
         EXPECT_FALSE(reply.body.empty()) << c.method << " " << c.path;
         EXPECT_FALSE(LooksAccepted(reply.body)) << reply.body;
     }
 }
 
-TEST_F(HttpEdgeTest, FormEndpointsWantAFormBody)
-{
-    auto reply = server->client.Send("POST", "/apis/leaderboard_two.php", "application/json", "{\"player_id\":\"x\"}");
+TEST_F(HttpEdgeTest, FormEndpointsWantAFormBody) {
+    auto reply = server->client.Send("POST", "/apis/leaderboard_two.php", "application/json",
+                                     "{\"player_id\":\"x\"}");
     EXPECT_EQ(reply.status, 415);
     EXPECT_FALSE(LooksAccepted(reply.body));
-    auto withCharset = server->client.Send("POST", "/apis/leaderboard_two.php",
-                                           "application/x-www-form-urlencoded; charset=utf-8", "player_id=x");
+    auto withCharset =
+        server->client.Send("POST", "/apis/leaderboard_two.php",
+                            "application/x-www-form-urlencoded; charset=utf-8", "player_id=x");
     EXPECT_EQ(withCharset.status, 200);
     EXPECT_EQ(withCharset.body, "Success");
 }
 
-TEST_F(HttpEdgeTest, OversizedBodiesAreRefusedAndChangeNothing)
-{
+TEST_F(HttpEdgeTest, OversizedBodiesAreRefusedAndChangeNothing) {
     auto record = NewRecord("big", "Jack");
     auto secret = CreatePlayer(server->client, record);
     auto huge = record;
@@ -79,13 +78,13 @@ TEST_F(HttpEdgeTest, OversizedBodiesAreRefusedAndChangeNothing)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->numbers[11], 0);
 
-    auto other = server->client.Send("POST", "/apis/player_update.php", "text/plain", std::string(65 * 1024 + 1, 'x'));
+    auto other = server->client.Send("POST", "/apis/player_update.php", "text/plain",
+                                     std::string(65 * 1024 + 1, 'x'));
     EXPECT_EQ(other.status, 413) << "the body limit holds for every content type";
     EXPECT_FALSE(LooksAccepted(other.body));
 }
 
-TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed)
-{
+TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed) {
     constexpr int CLIENTS = 24;
     constexpr int POSTS = 20;
     std::vector<std::string> secrets;
@@ -98,7 +97,8 @@ TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed)
             auto record = NewRecord("c" + std::to_string(i), "c");
             for (int k = 1; k <= POSTS; ++k) {
                 record.numbers[3] = k;
-                auto reply = server->client.Post("player_update.php", RecordBody(record), secrets[i]);
+                auto reply =
+                    server->client.Post("player_update.php", RecordBody(record), secrets[i]);
                 if (reply.status != 200) {
                     ADD_FAILURE() << "a post was answered " << reply.status << " " << reply.body;
                 }
@@ -116,8 +116,7 @@ TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed)
 }
 
 // Writes a fresh self-signed P-256 certificate for 127.0.0.1 and its key into `folder`.
-void WriteSelfSignedCertificate(const std::filesystem::path& folder)
-{
+void WriteSelfSignedCertificate(const std::filesystem::path& folder) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
     ASSERT_TRUE(key);
     X509* certificate = X509_new();
@@ -126,8 +125,8 @@ void WriteSelfSignedCertificate(const std::filesystem::path& folder)
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(certificate, name);
     ASSERT_GT(X509_sign(certificate, key, EVP_sha256()), 0);
     FILE* out = std::fopen((folder / "cert.pem").c_str(), "w");
@@ -140,8 +139,7 @@ void WriteSelfSignedCertificate(const std::filesystem::path& folder)
     EVP_PKEY_free(key);
 }
 
-TEST_F(HttpEdgeTest, ServesHttpsWithTheGivenCertificate)
-{
+TEST_F(HttpEdgeTest, ServesHttpsWithTheGivenCertificate) {
     std::filesystem::path folder = database->getFolder();
     WriteSelfSignedCertificate(folder);
     HttpOptions options;
@@ -162,11 +160,11 @@ TEST_F(HttpEdgeTest, ServesHttpsWithTheGivenCertificate)
     httplib::Client plain("127.0.0.1", secure.getPort());
     plain.set_read_timeout(2);
     auto refused = plain.Get("/apis/daily_reward_timer.php");
-    EXPECT_FALSE(refused && refused->status == 200) << "plain HTTP is not answered on the HTTPS port";
+    EXPECT_FALSE(refused && refused->status == 200)
+        << "plain HTTP is not answered on the HTTPS port";
 }
 
-TEST_F(HttpEdgeTest, ABadCertificateStopsTheStart)
-{
+TEST_F(HttpEdgeTest, ABadCertificateStopsTheStart) {
     HttpOptions options;
     options.tlsCert = database->getFolder() + "/missing.pem";
     options.tlsKey = options.tlsCert;

@@ -9,37 +9,34 @@ namespace {
 using namespace std::chrono;
 
 class LeaderboardApiTest : public BackendTest {
-protected:
+  protected:
     // Creates a player and returns its secret.
-    std::string Join(const std::string& id, const std::string& name)
-    {
+    std::string Join(const std::string& id, const std::string& name) {
         auto secret = CreatePlayer(client(), NewRecord(id, name));
         secrets[id] = secret;
         return secret;
     }
 
-    HttpReply Score(const std::string& id, const std::string& name, int score)
-    {
-        return client().Post("highscore_update_fetch_two.php", ScoreBody(id, name, "0", std::to_string(score)),
-                             secrets[id]);
+    HttpReply Score(const std::string& id, const std::string& name, int score) {
+        return client().Post("highscore_update_fetch_two.php",
+                             ScoreBody(id, name, "0", std::to_string(score)), secrets[id]);
     }
 
-    HttpReply Claim(const std::string& id, int score)
-    {
-        return client().Post("highscore_update_fetch_one.php", ScoreBody(id, id, "1", std::to_string(score)),
-                             secrets[id]);
+    HttpReply Claim(const std::string& id, int score) {
+        return client().Post("highscore_update_fetch_one.php",
+                             ScoreBody(id, id, "1", std::to_string(score)), secrets[id]);
     }
 
-    std::string ThisWeek(const std::string& id = "")
-    {
-        auto reply = client().Post("leaderboard_two.php", ListBody(id), id.empty() ? "" : secrets[id]);
+    std::string ThisWeek(const std::string& id = "") {
+        auto reply =
+            client().Post("leaderboard_two.php", ListBody(id), id.empty() ? "" : secrets[id]);
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.body;
     }
 
-    std::string LastWeek(const std::string& id = "")
-    {
-        auto reply = client().Post("leaderboard_one.php", ListBody(id), id.empty() ? "" : secrets[id]);
+    std::string LastWeek(const std::string& id = "") {
+        auto reply =
+            client().Post("leaderboard_one.php", ListBody(id), id.empty() ? "" : secrets[id]);
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.body;
     }
@@ -49,8 +46,7 @@ protected:
     std::map<std::string, std::string> secrets;
 };
 
-TEST_P(LeaderboardApiTest, ThisWeekKeepsEachPlayersBestInRankOrder)
-{
+TEST_P(LeaderboardApiTest, ThisWeekKeepsEachPlayersBestInRankOrder) {
     Join("pa", "a");
     Join("pb", "b");
     Join("pc", "c");
@@ -63,11 +59,11 @@ TEST_P(LeaderboardApiTest, ThisWeekKeepsEachPlayersBestInRankOrder)
     }
     EXPECT_EQ(ThisWeek("pc"), "Success;a:10;b:7;c:3");
     ASSERT_EQ(Score("pc", "c", 12).status, 200);
-    EXPECT_EQ(ThisWeek("pa"), "Success;c:12;a:10;b:7") << "a new best shows at once despite the cache";
+    EXPECT_EQ(ThisWeek("pa"), "Success;c:12;a:10;b:7")
+        << "a new best shows at once despite the cache";
 }
 
-TEST_P(LeaderboardApiTest, TiesRankTheEarlierScoreFirst)
-{
+TEST_P(LeaderboardApiTest, TiesRankTheEarlierScoreFirst) {
     Join("early", "early");
     Join("late", "late");
     Join("first-id", "first-id");
@@ -80,8 +76,7 @@ TEST_P(LeaderboardApiTest, TiesRankTheEarlierScoreFirst)
     EXPECT_EQ(ThisWeek(), "Success;early:50;first-id:50;late:50");
 }
 
-TEST_P(LeaderboardApiTest, ListsHoldAtMostTheConfiguredNumberOfEntries)
-{
+TEST_P(LeaderboardApiTest, ListsHoldAtMostTheConfiguredNumberOfEntries) {
     StartServer({3, milliseconds{1000}});
     for (int i = 1; i <= 5; ++i) {
         auto id = "p" + std::to_string(i);
@@ -93,8 +88,7 @@ TEST_P(LeaderboardApiTest, ListsHoldAtMostTheConfiguredNumberOfEntries)
     EXPECT_EQ(LastWeek(), "p5:50:p5:0;p4:40:p4:0;p3:30:p3:0");
 }
 
-TEST_P(LeaderboardApiTest, LastWeeksListCarriesIdsAndTheClaimFlag)
-{
+TEST_P(LeaderboardApiTest, LastWeeksListCarriesIdsAndTheClaimFlag) {
     Join("pa", "a");
     Join("pb", "b");
     ASSERT_EQ(Score("pa", "a", 10).status, 200);
@@ -115,8 +109,7 @@ TEST_P(LeaderboardApiTest, LastWeeksListCarriesIdsAndTheClaimFlag)
     EXPECT_EQ(LastWeek(), "") << "two weeks on, the old list is gone";
 }
 
-TEST_P(LeaderboardApiTest, AClaimMustNameThePlayersOwnLastWeekScore)
-{
+TEST_P(LeaderboardApiTest, AClaimMustNameThePlayersOwnLastWeekScore) {
     Join("pa", "a");
     ASSERT_EQ(Score("pa", "a", 10).status, 200);
     auto tooEarly = Claim("pa", 10);
@@ -129,14 +122,13 @@ TEST_P(LeaderboardApiTest, AClaimMustNameThePlayersOwnLastWeekScore)
     EXPECT_FALSE(LooksAccepted(wrongScore.body));
     EXPECT_EQ(LastWeek(), "a:10:pa:0");
 
-    auto notAClaim =
-        client().Post("highscore_update_fetch_one.php", ScoreBody("pa", "a", "0", "10"), secrets["pa"]);
+    auto notAClaim = client().Post("highscore_update_fetch_one.php",
+                                   ScoreBody("pa", "a", "0", "10"), secrets["pa"]);
     EXPECT_EQ(notAClaim.status, 400);
     EXPECT_EQ(LastWeek(), "a:10:pa:0");
 }
 
-TEST_P(LeaderboardApiTest, ScorePostsAreCheckedLikeRecords)
-{
+TEST_P(LeaderboardApiTest, ScorePostsAreCheckedLikeRecords) {
     Join("pa", "a");
     ASSERT_EQ(Score("pa", "a", 10).status, 200);
     struct Case {
@@ -158,22 +150,21 @@ TEST_P(LeaderboardApiTest, ScorePostsAreCheckedLikeRecords)
         EXPECT_EQ(reply.status, 400) << c.what;
         EXPECT_FALSE(LooksAccepted(reply.body)) << c.what;
     }
-    for (const auto& body : {std::string("player_id=pa&x=1"), std::string("id=pa"), std::string("")}) {
+    for (const auto& body :
+         {std::string("player_id=pa&x=1"), std::string("id=pa"), std::string("")}) {
         EXPECT_EQ(client().Post("leaderboard_two.php", body, secrets["pa"]).status, 400) << body;
     }
     EXPECT_EQ(ThisWeek(), "Success;a:10");
 }
 
-TEST_P(LeaderboardApiTest, ListsAnswerUnknownAndEmptyIdsWithoutASecret)
-{
+TEST_P(LeaderboardApiTest, ListsAnswerUnknownAndEmptyIdsWithoutASecret) {
     Join("pa", "a");
     ASSERT_EQ(Score("pa", "a", 10).status, 200);
     EXPECT_EQ(client().Post("leaderboard_two.php", ListBody("stranger")).body, "Success;a:10");
     EXPECT_EQ(client().Post("leaderboard_two.php", ListBody("")).body, "Success;a:10");
 }
 
-TEST_P(LeaderboardApiTest, WeeksFollowTheConfiguredStart)
-{
+TEST_P(LeaderboardApiTest, WeeksFollowTheConfiguredStart) {
     // Weeks from Wednesday 13:00; "now" is Wednesday 13:14:15, so this week began 14 minutes ago.
     StartServer({}, WeekCalendar{2, hours{13}});
     Join("pa", "a");
@@ -186,8 +177,7 @@ TEST_P(LeaderboardApiTest, WeeksFollowTheConfiguredStart)
     EXPECT_EQ(LastWeek(), "a:10:pa:0");
 }
 
-TEST_P(LeaderboardApiTest, TimeRepliesUseTheServerClockInUtc)
-{
+TEST_P(LeaderboardApiTest, TimeRepliesUseTheServerClockInUtc) {
     auto countdown = client().Get("fetch_countdown_date.php");
     EXPECT_EQ(countdown.status, 200);
     EXPECT_EQ(countdown.body, "05-13-2024/00:00:00") << "Monday 00:00 UTC of the current week";
@@ -195,7 +185,8 @@ TEST_P(LeaderboardApiTest, TimeRepliesUseTheServerClockInUtc)
     EXPECT_EQ(now.status, 200);
     EXPECT_EQ(now.body, "2024-05-15/13:14:15");
 
-    server->clock.Set(sys_days{year{2025} / January / 5} + hours{23} + minutes{59} + seconds{59});  // a Sunday
+    server->clock.Set(sys_days{year{2025} / January / 5} + hours{23} + minutes{59} +
+                      seconds{59});  // a Sunday
     EXPECT_EQ(client().Get("fetch_countdown_date.php").body, "12-30-2024/00:00:00");
     EXPECT_EQ(client().Get("daily_reward_timer.php").body, "2025-01-05/23:59:59");
     server->clock.Advance(seconds{1});
@@ -203,8 +194,8 @@ TEST_P(LeaderboardApiTest, TimeRepliesUseTheServerClockInUtc)
     EXPECT_EQ(client().Get("daily_reward_timer.php").body, "2025-01-06/00:00:00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LeaderboardApiTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, LeaderboardApiTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 }  // namespace
 }  // namespace dld::server::test

@@ -8,8 +8,7 @@ namespace {
 
 using PlayerRecordApiTest = BackendTest;
 
-TEST_P(PlayerRecordApiTest, CreateAnswersSuccessWithTheRecordThenReturningWithTheStoredOne)
-{
+TEST_P(PlayerRecordApiTest, CreateAnswersSuccessWithTheRecordThenReturningWithTheStoredOne) {
     auto record = NewRecord("player-1", "Zozeri Fan");
     record.numbers[11] = 12;  // no_of_cowrie
     auto created = client().Post("player_create.php", RecordBody(record));
@@ -23,9 +22,11 @@ TEST_P(PlayerRecordApiTest, CreateAnswersSuccessWithTheRecordThenReturningWithTh
     EXPECT_EQ(fields[5], "1");
     EXPECT_EQ(fields[14], "12");
     EXPECT_EQ(fields[25], "player-1");
-    EXPECT_TRUE(std::regex_match(fields[26], std::regex("[0-9a-f]{64}"))) << "a 256-bit secret in hex";
+    EXPECT_TRUE(std::regex_match(fields[26], std::regex("[0-9a-f]{64}")))
+        << "a 256-bit secret in hex";
 
-    // A second create of the same id, even with other values, returns what is stored and changes nothing.
+    // A second create of the same id, even with other values, returns what is stored and changes
+    // nothing.
     auto again = record;
     again.username = "Someone Else";
     again.numbers[11] = 999;
@@ -39,8 +40,7 @@ TEST_P(PlayerRecordApiTest, CreateAnswersSuccessWithTheRecordThenReturningWithTh
     EXPECT_EQ(stored[25], "player-1");
 }
 
-TEST_P(PlayerRecordApiTest, UpdateStoresTheWholeRecordAndEchoesIt)
-{
+TEST_P(PlayerRecordApiTest, UpdateStoresTheWholeRecordAndEchoesIt) {
     auto record = NewRecord("player-2", "Yomi");
     auto secret = CreatePlayer(client(), record);
     for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
@@ -65,8 +65,7 @@ TEST_P(PlayerRecordApiTest, UpdateStoresTheWholeRecordAndEchoesIt)
     EXPECT_EQ(*stored, record);
 }
 
-TEST_P(PlayerRecordApiTest, EveryRequestForAnExistingPlayerNeedsItsOwnSecret)
-{
+TEST_P(PlayerRecordApiTest, EveryRequestForAnExistingPlayerNeedsItsOwnSecret) {
     auto victim = NewRecord("victim", "Mazi");
     victim.numbers[11] = 55;
     auto victimSecret = CreatePlayer(client(), victim);
@@ -89,7 +88,8 @@ TEST_P(PlayerRecordApiTest, EveryRequestForAnExistingPlayerNeedsItsOwnSecret)
         {"last week's list", "leaderboard_one.php", ListBody("victim")},
     };
     for (const auto& attempt : attempts) {
-        for (std::string_view secret : {std::string_view(), std::string_view(otherSecret), std::string_view("x")}) {
+        for (std::string_view secret :
+             {std::string_view(), std::string_view(otherSecret), std::string_view("x")}) {
             auto reply = client().Post(attempt.endpoint, attempt.body, secret);
             EXPECT_EQ(reply.status, 403) << attempt.what << " with secret '" << secret << "'";
             EXPECT_FALSE(LooksAccepted(reply.body)) << reply.body;
@@ -100,28 +100,26 @@ TEST_P(PlayerRecordApiTest, EveryRequestForAnExistingPlayerNeedsItsOwnSecret)
     EXPECT_EQ(stored->numbers[11], 55) << "no refused request changed the record";
 }
 
-TEST_P(PlayerRecordApiTest, UpdateOfAnUnknownPlayerIsRefusedAndCreatesNothing)
-{
+TEST_P(PlayerRecordApiTest, UpdateOfAnUnknownPlayerIsRefusedAndCreatesNothing) {
     auto record = NewRecord("nobody", "Madam");
     auto reply = client().Post("player_update.php", RecordBody(record), "whatever");
     EXPECT_EQ(reply.status, 404);
     EXPECT_FALSE(LooksAccepted(reply.body));
     StoredPlayer stored;
     EXPECT_EQ(store->FindPlayer("nobody", stored), StoreStatus::NotFound);
-    auto score = client().Post("highscore_update_fetch_two.php", ScoreBody("nobody", "Madam", "0", "5"));
+    auto score =
+        client().Post("highscore_update_fetch_two.php", ScoreBody("nobody", "Madam", "0", "5"));
     EXPECT_EQ(score.status, 404);
 }
 
-TEST_P(PlayerRecordApiTest, OnlyTheHashOfTheSecretIsStored)
-{
+TEST_P(PlayerRecordApiTest, OnlyTheHashOfTheSecretIsStored) {
     auto secret = CreatePlayer(client(), NewRecord("hashed", "Sonia"));
     StoredPlayer stored;
     ASSERT_EQ(store->FindPlayer("hashed", stored), StoreStatus::Ok);
     EXPECT_EQ(stored.secretHash, PlayerSecret::Hash(secret));
 }
 
-TEST_P(PlayerRecordApiTest, SeparatorsInNamesAreReplacedSoRepliesKeepTheirShape)
-{
+TEST_P(PlayerRecordApiTest, SeparatorsInNamesAreReplacedSoRepliesKeepTheirShape) {
     auto record = NewRecord("sep", "a|b;c:d/e\nf");
     record.playerLoginType = "type|x";
     auto secret = CreatePlayer(client(), record);
@@ -130,13 +128,16 @@ TEST_P(PlayerRecordApiTest, SeparatorsInNamesAreReplacedSoRepliesKeepTheirShape)
     EXPECT_EQ(stored->username, "a_b_c_d_e_f");
     EXPECT_EQ(stored->playerLoginType, "type_x");
 
-    ASSERT_EQ(client().Post("highscore_update_fetch_two.php", ScoreBody("sep", "a|b;c:d/e", "0", "42"), secret).status,
+    ASSERT_EQ(client()
+                  .Post("highscore_update_fetch_two.php", ScoreBody("sep", "a|b;c:d/e", "0", "42"),
+                        secret)
+                  .status,
               200);
-    EXPECT_EQ(client().Post("leaderboard_two.php", ListBody("sep"), secret).body, "Success;a_b_c_d_e:42");
+    EXPECT_EQ(client().Post("leaderboard_two.php", ListBody("sep"), secret).body,
+              "Success;a_b_c_d_e:42");
 }
 
-TEST_P(PlayerRecordApiTest, NamesKeepTheirUnicodeAndPlusMeansBlank)
-{
+TEST_P(PlayerRecordApiTest, NamesKeepTheirUnicodeAndPlusMeansBlank) {
     auto record = NewRecord("unicode", "Zoë 李");
     auto body = RecordBody(record);
     auto secret = CreatePlayer(client(), record);
@@ -151,8 +152,7 @@ TEST_P(PlayerRecordApiTest, NamesKeepTheirUnicodeAndPlusMeansBlank)
     EXPECT_EQ(Split(reply.body, '|')[1], "Big Runner");
 }
 
-TEST_P(PlayerRecordApiTest, AnEmptyUserNameIsKept)
-{
+TEST_P(PlayerRecordApiTest, AnEmptyUserNameIsKept) {
     auto record = NewRecord("empty-name", "");
     auto secret = CreatePlayer(client(), record);
     auto stored = ReadBack(client(), record, secret);
@@ -160,8 +160,7 @@ TEST_P(PlayerRecordApiTest, AnEmptyUserNameIsKept)
     EXPECT_EQ(stored->username, "");
 }
 
-TEST_P(PlayerRecordApiTest, ALongNameIsCutAtACharacterBoundary)
-{
+TEST_P(PlayerRecordApiTest, ALongNameIsCutAtACharacterBoundary) {
     std::string name;
     for (int i = 0; i < 100; ++i) {
         name += "é";  // two bytes each
@@ -175,9 +174,9 @@ TEST_P(PlayerRecordApiTest, ALongNameIsCutAtACharacterBoundary)
     EXPECT_EQ(stored->username, name.substr(0, 127));
 }
 
-// Each malformed request gets a 4xx reply that the game cannot read as a success, and changes nothing.
-TEST_P(PlayerRecordApiTest, MalformedRecordFormsAreRefusedWithoutChangingTheRecord)
-{
+// Each malformed request gets a 4xx reply that the game cannot read as a success, and changes
+// nothing.
+TEST_P(PlayerRecordApiTest, MalformedRecordFormsAreRefusedWithoutChangingTheRecord) {
     auto record = NewRecord("strict", "Jack");
     record.numbers[3] = 500;  // no_of_asa
     auto secret = CreatePlayer(client(), record);
@@ -238,8 +237,7 @@ TEST_P(PlayerRecordApiTest, MalformedRecordFormsAreRefusedWithoutChangingTheReco
     EXPECT_EQ(stored->numbers[3], 500);
 }
 
-TEST_P(PlayerRecordApiTest, RecordsSurviveARestartOfTheStore)
-{
+TEST_P(PlayerRecordApiTest, RecordsSurviveARestartOfTheStore) {
     auto record = NewRecord("durable", "Sonia");
     record.numbers[11] = 77;
     auto secret = CreatePlayer(client(), record);
@@ -253,8 +251,8 @@ TEST_P(PlayerRecordApiTest, RecordsSurviveARestartOfTheStore)
     EXPECT_EQ(stored->numbers[11], 77);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PlayerRecordApiTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, PlayerRecordApiTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 }  // namespace
 }  // namespace dld::server::test

@@ -1,6 +1,6 @@
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/auth/SecretHashCache.h"
@@ -8,8 +8,7 @@
 namespace dld::server {
 namespace {
 
-TEST(PlayerSecretTest, SecretsAreLongAndDifferEveryTime)
-{
+TEST(PlayerSecretTest, SecretsAreLongAndDifferEveryTime) {
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
         auto secret = PlayerSecret::Generate();
@@ -20,8 +19,7 @@ TEST(PlayerSecretTest, SecretsAreLongAndDifferEveryTime)
     EXPECT_EQ(seen.size(), 100u);
 }
 
-TEST(PlayerSecretTest, OnlyTheSameSecretMatchesItsHash)
-{
+TEST(PlayerSecretTest, OnlyTheSameSecretMatchesItsHash) {
     auto secret = *PlayerSecret::Generate();
     auto hash = PlayerSecret::Hash(secret);
     EXPECT_TRUE(PlayerSecret::Matches(secret, hash));
@@ -32,16 +30,14 @@ TEST(PlayerSecretTest, OnlyTheSameSecretMatchesItsHash)
     EXPECT_FALSE(PlayerSecret::Matches("", PlayerSecret::Hash("")));
 }
 
-TEST(PlayerSecretTest, HashIsSha256)
-{
+TEST(PlayerSecretTest, HashIsSha256) {
     auto hash = PlayerSecret::Hash("abc");
     EXPECT_EQ(hash[0], 0xba);
     EXPECT_EQ(hash[1], 0x78);
     EXPECT_EQ(hash[31], 0xad);
 }
 
-TEST(PlayerSecretTest, ReadsTheBearerToken)
-{
+TEST(PlayerSecretTest, ReadsTheBearerToken) {
     struct Case {
         const char* header;
         const char* token;
@@ -66,8 +62,7 @@ TEST(PlayerSecretTest, ReadsTheBearerToken)
 namespace dld::server {
 namespace {
 
-TEST(SecretHashCacheTest, KeepsHashesWithinItsCapacity)
-{
+TEST(SecretHashCacheTest, KeepsHashesWithinItsCapacity) {
     SecretHashCache cache(64);
     EXPECT_FALSE(cache.Find("p1"));
     cache.Keep("p1", PlayerSecret::Hash("one"));
@@ -79,7 +74,8 @@ TEST(SecretHashCacheTest, KeepsHashesWithinItsCapacity)
     int kept = 0;
     for (int i = 0; i < 10000; ++i) {
         if (auto hash = cache.Find("player-" + std::to_string(i))) {
-            EXPECT_EQ(*hash, PlayerSecret::Hash(std::to_string(i))) << "a kept hash belongs to its player";
+            EXPECT_EQ(*hash, PlayerSecret::Hash(std::to_string(i)))
+                << "a kept hash belongs to its player";
             ++kept;
         }
     }

@@ -1,9 +1,9 @@
+#include <httplib.h>
+#include <sys/wait.h>
+
 #include <atomic>
 #include <csignal>
 #include <thread>
-
-#include <httplib.h>
-#include <sys/wait.h>
 
 #include "ServerProcess.h"
 #include "ServerTestSupport.h"
@@ -14,22 +14,21 @@ namespace {
 using namespace std::chrono;
 
 class ServerKillTest : public ::testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override { MakeDatabaseOrFail(GetParam(), database); }
 
-    std::vector<std::string> ServerArgs() const
-    {
-        return {"--db", database->getDbSetting(), "--data-dir", database->getFolder(), "--threads", "32"};
+    std::vector<std::string> ServerArgs() const {
+        return {"--db", database->getDbSetting(), "--data-dir", database->getFolder(), "--threads",
+                "32"};
     }
 
     std::unique_ptr<TestDatabase> database;
 };
 
-// Record posts under load; the server is killed mid-load and restarted on the same database. Every post
-// that was answered "Success" must be stored; the only other possible value is the one post per client that
-// was in flight at the kill.
-TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill)
-{
+// Record posts under load; the server is killed mid-load and restarted on the same database. Every
+// post that was answered "Success" must be stored; the only other possible value is the one post
+// per client that was in flight at the kill.
+TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
     constexpr int CLIENTS = 8;
     ServerProcess first;
     std::string error;
@@ -83,13 +82,13 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill)
     for (int i = 0; i < CLIENTS; ++i) {
         auto stored = ReadBack(check, NewRecord("load-" + std::to_string(i), "load"), secrets[i]);
         ASSERT_TRUE(stored);
-        EXPECT_GE(stored->numbers[3], lastAnswered[i]) << "client " << i << " lost an answered post";
+        EXPECT_GE(stored->numbers[3], lastAnswered[i])
+            << "client " << i << " lost an answered post";
         EXPECT_LE(stored->numbers[3], lastAnswered[i] + 1) << "client " << i;
     }
 }
 
-TEST_P(ServerKillTest, StopsCleanlyOnSigterm)
-{
+TEST_P(ServerKillTest, StopsCleanlyOnSigterm) {
     ServerProcess server;
     std::string error;
     ASSERT_TRUE(server.Start(ServerArgs(), error)) << error;
@@ -99,8 +98,8 @@ TEST_P(ServerKillTest, StopsCleanlyOnSigterm)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ServerKillTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ServerKillTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
 
 }  // namespace
 }  // namespace dld::server::test

@@ -1,27 +1,25 @@
 #include "ServerProcess.h"
 
-#include <chrono>
-#include <csignal>
-#include <thread>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 namespace dld::server::test {
 
-ServerProcess::~ServerProcess()
-{
+ServerProcess::~ServerProcess() {
     if (pid > 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
 }
 
-bool ServerProcess::Start(const std::vector<std::string>& args, std::string& error)
-{
+bool ServerProcess::Start(const std::vector<std::string>& args, std::string& error) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) {
         error = "pipe failed";
@@ -72,15 +70,13 @@ bool ServerProcess::Start(const std::vector<std::string>& args, std::string& err
     return true;
 }
 
-void ServerProcess::Signal(int signal)
-{
+void ServerProcess::Signal(int signal) {
     if (pid > 0) {
         kill(pid, signal);
     }
 }
 
-int ServerProcess::Wait()
-{
+int ServerProcess::Wait() {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace dld::server::test {
 
 /// The real dusk-server binary running as a child process of the test.
 class ServerProcess {
-public:
+  public:
     ServerProcess() = default;
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -25,10 +25,11 @@ public:
     /// Sends `signal` to the server.
     void Signal(int signal);
 
-    /// Waits (up to 20 s) for the server to end and returns its exit status as waitpid reports it; -1 on timeout.
+    /// Waits (up to 20 s) for the server to end and returns its exit status as waitpid reports it;
+    /// -1 on timeout.
     int Wait();
 
-private:
+  private:
     pid_t pid = -1;
     int port = 0;
 };

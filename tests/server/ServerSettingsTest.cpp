@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "server/settings/ServerSettings.h"
 
@@ -12,9 +11,8 @@ namespace dld::server {
 namespace {
 
 class ServerSettingsTest : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
+  protected:
+    void TearDown() override {
         for (const auto& name : setVariables) {
             unsetenv(name.c_str());
         }
@@ -24,8 +22,7 @@ protected:
         }
     }
 
-    SettingsOutcome Parse(std::vector<std::string> args)
-    {
+    SettingsOutcome Parse(std::vector<std::string> args) {
         args.insert(args.begin(), "dusk-server");
         std::vector<const char*> argv;
         for (const auto& arg : args) {
@@ -35,17 +32,15 @@ protected:
         return ParseServerSettings(static_cast<int>(argv.size()), argv.data(), settings);
     }
 
-    void SetEnvironment(const std::string& name, const std::string& value)
-    {
+    void SetEnvironment(const std::string& name, const std::string& value) {
         setenv(name.c_str(), value.c_str(), 1);
         setVariables.push_back(name);
     }
 
-    std::string WriteConfig(const std::string& json)
-    {
+    std::string WriteConfig(const std::string& json) {
         auto path = std::filesystem::temp_directory_path() /
-                    ("dld-server-config-" + std::to_string(::getpid()) + "-" + std::to_string(configPaths.size()) +
-                     ".json");
+                    ("dld-server-config-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(configPaths.size()) + ".json");
         std::ofstream(path) << json;
         configPaths.push_back(path);
         return path.string();
@@ -56,25 +51,24 @@ protected:
     std::vector<std::filesystem::path> configPaths;
 };
 
-TEST_F(ServerSettingsTest, HelpListsEverySettingWithItsEnvironmentVariable)
-{
+TEST_F(ServerSettingsTest, HelpListsEverySettingWithItsEnvironmentVariable) {
     auto outcome = Parse({"--help"});
     EXPECT_FALSE(outcome.run);
     EXPECT_EQ(outcome.exitCode, 0);
-    for (const char* name : {"listen", "port", "db", "data-dir", "tls-cert", "tls-key", "week-start",
-                             "leaderboard-size", "body-limit", "threads", "db-pool", "leaderboard-cache-ms",
-                             "clock-offset", "config"}) {
+    for (const char* name : {"listen", "port", "db", "data-dir", "tls-cert", "tls-key",
+                             "week-start", "leaderboard-size", "body-limit", "threads", "db-pool",
+                             "leaderboard-cache-ms", "clock-offset", "config"}) {
         EXPECT_NE(outcome.message.find(std::string("--") + name), std::string::npos) << name;
         std::string variable = "DLD_SERVER_";
         for (const char* c = name; *c; ++c) {
-            variable += *c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+            variable +=
+                *c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
         }
         EXPECT_NE(outcome.message.find(variable), std::string::npos) << variable;
     }
 }
 
-TEST_F(ServerSettingsTest, DefaultsServeLocallyWithMondayWeeks)
-{
+TEST_F(ServerSettingsTest, DefaultsServeLocallyWithMondayWeeks) {
     ASSERT_TRUE(Parse({}).run);
     EXPECT_EQ(settings.listen, "127.0.0.1");
     EXPECT_EQ(settings.port, 8080);
@@ -85,12 +79,12 @@ TEST_F(ServerSettingsTest, DefaultsServeLocallyWithMondayWeeks)
     EXPECT_FALSE(settings.dataDir.empty());
 }
 
-TEST_F(ServerSettingsTest, FlagsWinOverTheFileWhichWinsOverTheEnvironment)
-{
+TEST_F(ServerSettingsTest, FlagsWinOverTheFileWhichWinsOverTheEnvironment) {
     SetEnvironment("DLD_SERVER_PORT", "7001");
     SetEnvironment("DLD_SERVER_LEADERBOARD_SIZE", "7");
     SetEnvironment("DLD_SERVER_WEEK_START", "Tue 01:00");
-    auto config = WriteConfig(R"({"port": 7002, "week-start": "Sun 18:30", "db": "postgresql://h/db"})");
+    auto config =
+        WriteConfig(R"({"port": 7002, "week-start": "Sun 18:30", "db": "postgresql://h/db"})");
     ASSERT_TRUE(Parse({"--config", config, "--port", "7003"}).run);
     EXPECT_EQ(settings.port, 7003);
     EXPECT_EQ(settings.weekStart, "Sun 18:30");
@@ -98,8 +92,7 @@ TEST_F(ServerSettingsTest, FlagsWinOverTheFileWhichWinsOverTheEnvironment)
     EXPECT_EQ(settings.leaderboardSize, 7);
 }
 
-TEST_F(ServerSettingsTest, TheSettingsFileCanBeNamedByTheEnvironment)
-{
+TEST_F(ServerSettingsTest, TheSettingsFileCanBeNamedByTheEnvironment) {
     SetEnvironment("DLD_SERVER_CONFIG", WriteConfig(R"({"threads": 9, "clock-offset": -3600})"));
     ASSERT_TRUE(Parse({}).run);
     EXPECT_EQ(settings.threads, 9);
@@ -109,8 +102,7 @@ TEST_F(ServerSettingsTest, TheSettingsFileCanBeNamedByTheEnvironment)
     EXPECT_FALSE(Parse({}).run) << "a named but missing settings file is an error";
 }
 
-TEST_F(ServerSettingsTest, BadSettingsStopTheStartWithAMessage)
-{
+TEST_F(ServerSettingsTest, BadSettingsStopTheStartWithAMessage) {
     auto existing = WriteConfig("{}");
     std::vector<std::vector<std::string>> cases{
         {"--week-start", "Mon 25:00"},

@@ -1,13 +1,13 @@
 #include "ServerTestSupport.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-
 #include <fmt/format.h>
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/http/FormBody.h"
@@ -16,16 +16,15 @@
 namespace dld::server::test {
 namespace {
 
-std::string RandomSuffix()
-{
+std::string RandomSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
     return fmt::format("{:016x}", generator());
 }
 
-bool RunAdminStatement(const std::string& url, const std::string& sql, std::string& problem)
-{
+bool RunAdminStatement(const std::string& url, const std::string& sql, std::string& problem) {
     PGconn* connection = PQconnectdb(url.c_str());
-    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);
     bool ok = PQstatus(connection) == CONNECTION_OK;
     if (ok) {
         PGresult* result = PQexec(connection, sql.c_str());
@@ -43,13 +42,11 @@ bool RunAdminStatement(const std::string& url, const std::string& sql, std::stri
 
 }  // namespace
 
-std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
-{
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
 }
 
-std::unique_ptr<TestDatabase> TestDatabase::Make(Backend backend, std::string& problem)
-{
+std::unique_ptr<TestDatabase> TestDatabase::Make(Backend backend, std::string& problem) {
     std::unique_ptr<TestDatabase> database(new TestDatabase());
     auto folder = std::filesystem::temp_directory_path() / ("dld-server-test-" + RandomSuffix());
     std::filesystem::create_directories(folder);
@@ -71,12 +68,12 @@ std::unique_ptr<TestDatabase> TestDatabase::Make(Backend backend, std::string& p
     }
     // The server sees only its own schema, through the URL's session options.
     auto separator = database->adminUrl.find('?') == std::string::npos ? '?' : '&';
-    database->dbSetting = fmt::format("{}{}options=-csearch_path%3D{}", database->adminUrl, separator, database->schema);
+    database->dbSetting = fmt::format("{}{}options=-csearch_path%3D{}", database->adminUrl,
+                                      separator, database->schema);
     return database;
 }
 
-TestDatabase::~TestDatabase()
-{
+TestDatabase::~TestDatabase() {
     if (!schema.empty()) {
         std::string ignored;
         RunAdminStatement(adminUrl, "DROP SCHEMA " + schema + " CASCADE", ignored);
@@ -85,16 +82,14 @@ TestDatabase::~TestDatabase()
     std::filesystem::remove_all(folder, ignored);
 }
 
-std::unique_ptr<Store> TestDatabase::OpenStore() const
-{
+std::unique_ptr<Store> TestDatabase::OpenStore() const {
     std::string error;
     auto store = dld::server::OpenStore(dbSetting, folder, 4, error);
     EXPECT_TRUE(store) << error;
     return store;
 }
 
-std::string TestDatabase::Query(const std::string& sql) const
-{
+std::string TestDatabase::Query(const std::string& sql) const {
     std::string value;
     if (schema.empty()) {
         sqlite3* db = nullptr;
@@ -125,37 +120,39 @@ std::string TestDatabase::Query(const std::string& sql) const
     return value;
 }
 
-void MakeDatabaseOrFail(Backend backend, std::unique_ptr<TestDatabase>& database)
-{
+void MakeDatabaseOrFail(Backend backend, std::unique_ptr<TestDatabase>& database) {
     std::string problem;
     database = TestDatabase::Make(backend, problem);
     if (database) {
         return;
     }
     const char* allow = std::getenv("DLD_ALLOW_NO_PG");
-    if (backend == Backend::Postgres && allow && std::string_view(allow) == "1" && !std::getenv("DLD_TEST_PG_URL")) {
+    if (backend == Backend::Postgres && allow && std::string_view(allow) == "1" &&
+        !std::getenv("DLD_TEST_PG_URL")) {
         GTEST_SKIP() << "PostgreSQL case skipped: DLD_TEST_PG_URL is unset and DLD_ALLOW_NO_PG=1";
     }
-    FAIL() << "no " << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL") << " test database: " << problem
-           << ". Run the suite through scripts/test (it starts a throwaway PostgreSQL with scripts/pg-throwaway), "
+    FAIL() << "no " << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL")
+           << " test database: " << problem
+           << ". Run the suite through scripts/test (it starts a throwaway PostgreSQL with "
+              "scripts/pg-throwaway), "
               "or set DLD_ALLOW_NO_PG=1 to skip the PostgreSQL cases.";
 }
 
 TestClient::TestClient(int port) : port(port) {}
 
-HttpReply TestClient::Post(std::string_view endpoint, const std::string& body, std::string_view secret) const
-{
-    return Send("POST", fmt::format("/apis/{}", endpoint), "application/x-www-form-urlencoded", body, secret);
+HttpReply TestClient::Post(std::string_view endpoint, const std::string& body,
+                           std::string_view secret) const {
+    return Send("POST", fmt::format("/apis/{}", endpoint), "application/x-www-form-urlencoded",
+                body, secret);
 }
 
-HttpReply TestClient::Get(std::string_view endpoint) const
-{
+HttpReply TestClient::Get(std::string_view endpoint) const {
     return Send("GET", fmt::format("/apis/{}", endpoint), "", "");
 }
 
-HttpReply TestClient::Send(std::string_view method, std::string_view path, std::string_view contentType,
-                           const std::string& body, std::string_view secret) const
-{
+HttpReply TestClient::Send(std::string_view method, std::string_view path,
+                           std::string_view contentType, const std::string& body,
+                           std::string_view secret) const {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(5);
     client.set_read_timeout(20);
@@ -177,8 +174,10 @@ HttpReply TestClient::Send(std::string_view method, std::string_view path, std::
 }
 
 TestServer::TestServer(Store& store, ApiOptions options, WeekCalendar calendar)
-    : clock(TestNow()), routes(store, clock, calendar, options), http(routes, HttpOptions{}), client(0)
-{
+    : clock(TestNow()),
+      routes(store, clock, calendar, options),
+      http(routes, HttpOptions{}),
+      client(0) {
     std::string error;
     if (!http.Start(error)) {
         ADD_FAILURE() << "the test server did not start: " << error;
@@ -186,14 +185,12 @@ TestServer::TestServer(Store& store, ApiOptions options, WeekCalendar calendar)
     client = TestClient(http.getPort());
 }
 
-UtcSeconds TestNow()
-{
+UtcSeconds TestNow() {
     using namespace std::chrono;
     return sys_days{year{2024} / May / 15} + hours{13} + minutes{14} + seconds{15};
 }
 
-PlayerRecord NewRecord(std::string id, std::string username)
-{
+PlayerRecord NewRecord(std::string id, std::string username) {
     PlayerRecord record;
     record.playerId = std::move(id);
     record.username = std::move(username);
@@ -203,30 +200,29 @@ PlayerRecord NewRecord(std::string id, std::string username)
     return record;
 }
 
-std::string RecordBody(const PlayerRecord& record)
-{
-    std::string body = fmt::format("player_id={}&username={}&player_login_type={}", FormBody::Encode(record.playerId),
-                                   FormBody::Encode(record.username), FormBody::Encode(record.playerLoginType));
+std::string RecordBody(const PlayerRecord& record) {
+    std::string body = fmt::format(
+        "player_id={}&username={}&player_login_type={}", FormBody::Encode(record.playerId),
+        FormBody::Encode(record.username), FormBody::Encode(record.playerLoginType));
     for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
         body += fmt::format("&{}={}", RecordNumberKey(i), record.numbers[i]);
     }
     return body;
 }
 
-std::string ScoreBody(std::string_view id, std::string_view username, std::string_view reward, std::string_view score)
-{
-    return fmt::format("player_id={}&username={}&player_login_type=google_play_games&player_has_gotten_reward={}"
-                       "&high_score={}",
-                       FormBody::Encode(id), FormBody::Encode(username), reward, score);
+std::string ScoreBody(std::string_view id, std::string_view username, std::string_view reward,
+                      std::string_view score) {
+    return fmt::format(
+        "player_id={}&username={}&player_login_type=google_play_games&player_has_gotten_reward={}"
+        "&high_score={}",
+        FormBody::Encode(id), FormBody::Encode(username), reward, score);
 }
 
-std::string ListBody(std::string_view id)
-{
+std::string ListBody(std::string_view id) {
     return "player_id=" + FormBody::Encode(id);
 }
 
-std::vector<std::string> Split(std::string_view text, char separator)
-{
+std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
@@ -239,8 +235,7 @@ std::vector<std::string> Split(std::string_view text, char separator)
     }
 }
 
-std::string CreatePlayer(const TestClient& client, const PlayerRecord& record)
-{
+std::string CreatePlayer(const TestClient& client, const PlayerRecord& record) {
     auto reply = client.Post("player_create.php", RecordBody(record));
     auto fields = Split(reply.body, '|');
     EXPECT_EQ(reply.status, 200) << reply.body;
@@ -252,12 +247,13 @@ std::string CreatePlayer(const TestClient& client, const PlayerRecord& record)
     return fields[26];
 }
 
-std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record, std::string_view secret)
-{
+std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record,
+                                     std::string_view secret) {
     auto reply = client.Post("player_create.php", RecordBody(record), secret);
     auto fields = Split(reply.body, '|');
     if (reply.status != 200 || fields.size() != 26 || fields[0] != "Returning") {
-        ADD_FAILURE() << "reading " << record.playerId << " back failed: " << reply.status << " " << reply.body;
+        ADD_FAILURE() << "reading " << record.playerId << " back failed: " << reply.status << " "
+                      << reply.body;
         return std::nullopt;
     }
     PlayerRecord stored;
@@ -270,13 +266,11 @@ std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecor
     return stored;
 }
 
-bool LooksAccepted(std::string_view body)
-{
+bool LooksAccepted(std::string_view body) {
     return body.starts_with("Success") || body.starts_with("Returning");
 }
 
-void BackendTest::SetUp()
-{
+void BackendTest::SetUp() {
     MakeDatabaseOrFail(GetParam(), database);
     if (!database) {
         return;
@@ -286,8 +280,7 @@ void BackendTest::SetUp()
     StartServer();
 }
 
-void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar)
-{
+void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar) {
     server.reset();
     server = std::make_unique<TestServer>(*store, options, calendar);
 }

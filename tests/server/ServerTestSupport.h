@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "server/http/ApiRoutes.h"
 #include "server/http/ApiServer.h"
@@ -25,11 +25,12 @@ class TestClient;
 /// Names a backend for parameterised test names.
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 
-/// A fresh, empty database of one backend: a SQLite file in a temporary folder, or a schema of its own in
-/// the PostgreSQL database of DLD_TEST_PG_URL. Removed again on destruction.
+/// A fresh, empty database of one backend: a SQLite file in a temporary folder, or a schema of its
+/// own in the PostgreSQL database of DLD_TEST_PG_URL. Removed again on destruction.
 class TestDatabase {
-public:
-    /// Makes the database; on failure (for example no PostgreSQL URL) returns nothing and sets `problem`.
+  public:
+    /// Makes the database; on failure (for example no PostgreSQL URL) returns nothing and sets
+    /// `problem`.
     static std::unique_ptr<TestDatabase> Make(Backend backend, std::string& problem);
     ~TestDatabase();
 
@@ -42,10 +43,11 @@ public:
     /// Opens a store on this database.
     std::unique_ptr<Store> OpenStore() const;
 
-    /// Runs SQL straight on the database (behind the store's back) and returns the first value it reads, if any.
+    /// Runs SQL straight on the database (behind the store's back) and returns the first value it
+    /// reads, if any.
     std::string Query(const std::string& sql) const;
 
-private:
+  private:
     TestDatabase() = default;
     std::string folder;
     std::string dbSetting;
@@ -53,10 +55,10 @@ private:
     std::string schema;
 };
 
-/// Makes the backend's database for a test into `database`, or fails the test with a fatal failure (or skips it
-/// where DLD_ALLOW_NO_PG=1 allows); call it from SetUp so the test body does not run without a database.
+/// Makes the backend's database for a test into `database`, or fails the test with a fatal failure
+/// (or skips it where DLD_ALLOW_NO_PG=1 allows); call it from SetUp so the test body does not run
+/// without a database.
 void MakeDatabaseOrFail(Backend backend, std::unique_ptr<TestDatabase>& database);
-
 
 /// One HTTP reply as a test sees it.
 struct HttpReply {
@@ -66,12 +68,13 @@ struct HttpReply {
 
 /// Sends HTTP requests to a server on 127.0.0.1.
 class TestClient {
-public:
+  public:
     /// Makes a client of the server on `port`.
     explicit TestClient(int port);
 
     /// POSTs a form body to /apis/<endpoint>, with the bearer secret when one is given.
-    HttpReply Post(std::string_view endpoint, const std::string& body, std::string_view secret = {}) const;
+    HttpReply Post(std::string_view endpoint, const std::string& body,
+                   std::string_view secret = {}) const;
 
     /// GETs /apis/<endpoint>.
     HttpReply Get(std::string_view endpoint) const;
@@ -80,16 +83,17 @@ public:
     HttpReply Send(std::string_view method, std::string_view path, std::string_view contentType,
                    const std::string& body, std::string_view secret = {}) const;
 
-private:
+  private:
     int port;
 };
 
-/// A server running in this process on a free port of 127.0.0.1, over a given store, with a clock the
-/// test sets.
+/// A server running in this process on a free port of 127.0.0.1, over a given store, with a clock
+/// the test sets.
 class TestServer {
-public:
+  public:
     /// Starts the server; the store must outlive it.
-    explicit TestServer(Store& store, ApiOptions options = {}, WeekCalendar calendar = WeekCalendar{});
+    explicit TestServer(Store& store, ApiOptions options = {},
+                        WeekCalendar calendar = WeekCalendar{});
 
     ManualClock clock;
     ApiRoutes routes;
@@ -97,7 +101,8 @@ public:
     TestClient client;
 };
 
-/// Wednesday 2024-05-15 13:14:15 UTC, the usual "now" of the tests (its week began Monday 2024-05-13).
+/// Wednesday 2024-05-15 13:14:15 UTC, the usual "now" of the tests (its week began Monday
+/// 2024-05-13).
 UtcSeconds TestNow();
 
 /// Returns a new player's record as the game creates it: rank 1000, runner 1, everything else 0.
@@ -107,7 +112,8 @@ PlayerRecord NewRecord(std::string id, std::string username);
 std::string RecordBody(const PlayerRecord& record);
 
 /// Returns the five-key score form.
-std::string ScoreBody(std::string_view id, std::string_view username, std::string_view reward, std::string_view score);
+std::string ScoreBody(std::string_view id, std::string_view username, std::string_view reward,
+                      std::string_view score);
 
 /// Returns the list request form.
 std::string ListBody(std::string_view id);
@@ -115,18 +121,20 @@ std::string ListBody(std::string_view id);
 /// Splits `text` at every `separator`.
 std::vector<std::string> Split(std::string_view text, char separator);
 
-/// Creates a player through the API and returns its secret (empty, with a test failure, if that failed).
+/// Creates a player through the API and returns its secret (empty, with a test failure, if that
+/// failed).
 std::string CreatePlayer(const TestClient& client, const PlayerRecord& record);
 
 /// Reads a player's stored record back through a create request ("Returning") with its secret.
-std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record, std::string_view secret);
+std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record,
+                                     std::string_view secret);
 
 /// Tells whether a reply text would count as a success or a returning player for the game.
 bool LooksAccepted(std::string_view body);
 
 /// A test that runs once per backend on a fresh database, with an in-process server over it.
 class BackendTest : public ::testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override;
 
     /// Starts the in-process server with these options (SetUp starts one with the defaults).

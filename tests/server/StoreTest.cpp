@@ -12,9 +12,8 @@ namespace dld::server::test {
 namespace {
 
 class StoreTest : public ::testing::TestWithParam<Backend> {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         MakeDatabaseOrFail(GetParam(), database);
         if (database) {
             store = database->OpenStore();
@@ -26,17 +25,16 @@ protected:
     std::unique_ptr<Store> store;
 };
 
-TEST_P(StoreTest, SchemaIsVersionedAndReopeningKeepsIt)
-{
+TEST_P(StoreTest, SchemaIsVersionedAndReopeningKeepsIt) {
     EXPECT_EQ(database->Query("SELECT max(version) FROM schema_version"), "1");
     store.reset();
     store = database->OpenStore();
     ASSERT_TRUE(store);
-    EXPECT_EQ(database->Query("SELECT count(*) FROM schema_version"), "1") << "a second start migrates nothing";
+    EXPECT_EQ(database->Query("SELECT count(*) FROM schema_version"), "1")
+        << "a second start migrates nothing";
 }
 
-TEST_P(StoreTest, ADatabaseOfANewerServerIsNotTouched)
-{
+TEST_P(StoreTest, ADatabaseOfANewerServerIsNotTouched) {
     store.reset();
     database->Query("INSERT INTO schema_version (version) VALUES (99)");
     std::string error;
@@ -45,8 +43,7 @@ TEST_P(StoreTest, ADatabaseOfANewerServerIsNotTouched)
     EXPECT_NE(error.find("newer"), std::string::npos) << error;
 }
 
-TEST_P(StoreTest, StatusesTellWhatHappened)
-{
+TEST_P(StoreTest, StatusesTellWhatHappened) {
     auto record = NewRecord("s1", "a");
     auto hash = PlayerSecret::Hash("secret");
     EXPECT_EQ(store->InsertPlayer(record, hash), StoreStatus::Ok);
@@ -69,15 +66,15 @@ TEST_P(StoreTest, StatusesTellWhatHappened)
     EXPECT_EQ(top, (std::vector<LeaderboardEntry>{{"a", 10, "s1", true}}));
 }
 
-// Writes from many threads land together; one that fails (a score of a player who does not exist) fails
-// alone and takes no other write with it.
-TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone)
-{
+// Writes from many threads land together; one that fails (a score of a player who does not exist)
+// fails alone and takes no other write with it.
+TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone) {
     constexpr int THREADS = 16;
     constexpr int WRITES = 25;
     for (int i = 0; i < THREADS; ++i) {
-        ASSERT_EQ(store->InsertPlayer(NewRecord("w" + std::to_string(i), "w"), PlayerSecret::Hash("s")),
-                  StoreStatus::Ok);
+        ASSERT_EQ(
+            store->InsertPlayer(NewRecord("w" + std::to_string(i), "w"), PlayerSecret::Hash("s")),
+            StoreStatus::Ok);
     }
     std::atomic<int> unexpected{0};
     std::atomic<int> loggedFailures{0};
@@ -118,8 +115,7 @@ TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone)
     }
 }
 
-TEST(SqliteFileTest, TheSecretItselfIsNowhereInTheDatabaseFile)
-{
+TEST(SqliteFileTest, TheSecretItselfIsNowhereInTheDatabaseFile) {
     std::unique_ptr<TestDatabase> database;
     MakeDatabaseOrFail(Backend::Sqlite, database);
     auto store = database->OpenStore();
@@ -137,7 +133,8 @@ TEST(SqliteFileTest, TheSecretItselfIsNowhereInTheDatabaseFile)
     EXPECT_EQ(everything.find(secret), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         BackendName);
 
 }  // namespace
 }  // namespace dld::server::test

@@ -8,25 +8,24 @@ namespace {
 
 using namespace std::chrono;
 
-UtcSeconds At(year_month_day day, int hour, int minute, int second)
-{
+UtcSeconds At(year_month_day day, int hour, int minute, int second) {
     return sys_days{day} + hours{hour} + minutes{minute} + seconds{second};
 }
 
-TEST(WeekCalendarTest, DefaultWeeksStartMondayMidnightUtc)
-{
+TEST(WeekCalendarTest, DefaultWeeksStartMondayMidnightUtc) {
     WeekCalendar calendar;
     auto monday = At(2024y / May / 13, 0, 0, 0);
     EXPECT_EQ(calendar.StartOfWeek(monday), monday) << "a week includes its first second";
     EXPECT_EQ(calendar.StartOfWeek(monday - seconds{1}), At(2024y / May / 6, 0, 0, 0));
     EXPECT_EQ(calendar.StartOfWeek(At(2024y / May / 19, 23, 59, 59)), monday);
-    EXPECT_EQ(calendar.StartOfPreviousWeek(At(2024y / May / 15, 12, 0, 0)), At(2024y / May / 6, 0, 0, 0));
-    EXPECT_EQ(calendar.StartOfWeek(At(1969y / December / 31, 0, 0, 0)), At(1969y / December / 29, 0, 0, 0))
+    EXPECT_EQ(calendar.StartOfPreviousWeek(At(2024y / May / 15, 12, 0, 0)),
+              At(2024y / May / 6, 0, 0, 0));
+    EXPECT_EQ(calendar.StartOfWeek(At(1969y / December / 31, 0, 0, 0)),
+              At(1969y / December / 29, 0, 0, 0))
         << "times before the epoch fall into their week too";
 }
 
-TEST(WeekCalendarTest, ParsesWeekStarts)
-{
+TEST(WeekCalendarTest, ParsesWeekStarts) {
     struct Case {
         const char* text;
         bool ok;
@@ -52,8 +51,7 @@ TEST(WeekCalendarTest, ParsesWeekStarts)
     }
 }
 
-TEST(WeekCalendarTest, ConfiguredStartMovesTheBoundary)
-{
+TEST(WeekCalendarTest, ConfiguredStartMovesTheBoundary) {
     auto calendar = *WeekCalendar::Parse("Sun 18:30");
     auto start = At(2024y / May / 12, 18, 30, 0);  // a Sunday
     EXPECT_EQ(calendar.StartOfWeek(start), start);
@@ -61,8 +59,7 @@ TEST(WeekCalendarTest, ConfiguredStartMovesTheBoundary)
     EXPECT_EQ(calendar.StartOfWeek(At(2024y / May / 19, 18, 29, 59)), start);
 }
 
-TEST(TimeTextTest, FormatsBothTimeReplies)
-{
+TEST(TimeTextTest, FormatsBothTimeReplies) {
     auto time = At(2024y / March / 5, 7, 8, 9);
     EXPECT_EQ(FormatCountdownDate(time), "03-05-2024/07:08:09");
     EXPECT_EQ(FormatServerTime(time), "2024-03-05/07:08:09");

@@ -8,9 +8,10 @@
 
 namespace dld::server {
 
-/// One libpq connection, used by one thread at a time; outside values travel only as statement parameters.
+/// One libpq connection, used by one thread at a time; outside values travel only as statement
+/// parameters.
 class PostgresConnection {
-public:
+  public:
     PostgresConnection() = default;
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
@@ -25,16 +26,18 @@ public:
     /// Connects again after a loss; false with `error` set when the server is still unreachable.
     bool Reconnect(std::string& error);
 
-    /// Runs SQL text that carries no outside values (schema, session settings, transaction control).
+    /// Runs SQL text that carries no outside values (schema, session settings, transaction
+    /// control).
     PostgresResult Execute(std::string_view sql);
 
     /// Prepares `sql` under `name` for later ExecutePrepared calls.
     PostgresResult Prepare(const std::string& name, std::string_view sql, int parameterCount);
 
     /// Runs the prepared statement `name` with text parameters.
-    PostgresResult ExecutePrepared(const std::string& name, std::span<const std::string> parameters);
+    PostgresResult ExecutePrepared(const std::string& name,
+                                   std::span<const std::string> parameters);
 
-private:
+  private:
     PGconn* connection = nullptr;
 };
 

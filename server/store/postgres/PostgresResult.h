@@ -1,15 +1,15 @@
 #pragma once
 
+#include <libpq-fe.h>
+
 #include <cstdint>
 #include <string_view>
-
-#include <libpq-fe.h>
 
 namespace dld::server {
 
 /// The owned result of one PostgreSQL statement.
 class PostgresResult {
-public:
+  public:
     /// Takes ownership of `result` (which may be null after a lost connection).
     explicit PostgresResult(PGresult* result) : result(result) {}
     PostgresResult(PostgresResult&& other) noexcept;
@@ -36,7 +36,7 @@ public:
     /// Returns the error text of a failed statement.
     std::string_view getError() const;
 
-private:
+  private:
     PGresult* result;
 };
 

@@ -1,8 +1,8 @@
 #include "server/store/postgres/PostgresStore.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "server/log/ServerLog.h"
 #include "server/store/RecordColumns.h"
@@ -11,10 +11,10 @@
 namespace dld::server {
 namespace {
 
-// Each entry brings the schema from the version before it to its own version; released entries never change.
-// Ids compare byte-wise (COLLATE "C") so ties rank the same way as in SQLite, whatever the database's locale.
-std::vector<std::string> Migrations()
-{
+// Each entry brings the schema from the version before it to its own version; released entries
+// never change. Ids compare byte-wise (COLLATE "C") so ties rank the same way as in SQLite,
+// whatever the database's locale.
+std::vector<std::string> Migrations() {
     return {fmt::format(R"(CREATE TABLE players (
     player_id TEXT COLLATE "C" NOT NULL PRIMARY KEY,
     username TEXT NOT NULL,
@@ -39,8 +39,7 @@ CREATE INDEX weekly_scores_by_rank ON weekly_scores (week_start, best_score DESC
 // Serialises schema changes of servers that start at the same time on one database.
 constexpr std::string_view MIGRATION_LOCK = "SELECT pg_advisory_xact_lock(7318041)";
 
-std::string Parameter(int n)
-{
+std::string Parameter(int n) {
     return fmt::format("${}", n);
 }
 
@@ -50,39 +49,45 @@ struct PreparedStatement {
     int parameterCount;
 };
 
-std::vector<PreparedStatement> Statements()
-{
+std::vector<PreparedStatement> Statements() {
     int recordValues = static_cast<int>(RECORD_KEYS.size());
     std::string values;
     for (int i = 1; i <= recordValues + 1; ++i) {
         values += fmt::format("{}${}", i > 1 ? ", " : "", i);
     }
     return {
-        {"find", fmt::format("SELECT {}, secret_hash FROM players WHERE player_id = $1", RecordColumnList()), 1},
+        {"find",
+         fmt::format("SELECT {}, secret_hash FROM players WHERE player_id = $1",
+                     RecordColumnList()),
+         1},
         {"insert",
-         fmt::format("INSERT INTO players ({}, secret_hash) VALUES ({}) ON CONFLICT (player_id) DO NOTHING",
-                     RecordColumnList(), values),
+         fmt::format(
+             "INSERT INTO players ({}, secret_hash) VALUES ({}) ON CONFLICT (player_id) DO NOTHING",
+             RecordColumnList(), values),
          recordValues + 1},
-        {"update", fmt::format("UPDATE players SET {} WHERE player_id = $1", RecordAssignmentList(Parameter)),
+        {"update",
+         fmt::format("UPDATE players SET {} WHERE player_id = $1", RecordAssignmentList(Parameter)),
          recordValues},
         {"score",
          "INSERT INTO weekly_scores (week_start, player_id, username, best_score, achieved_at)"
          " VALUES ($1, $2, $3, $4, $5) ON CONFLICT (week_start, player_id) DO UPDATE SET"
-         " username = EXCLUDED.username, best_score = EXCLUDED.best_score, achieved_at = EXCLUDED.achieved_at"
+         " username = EXCLUDED.username, best_score = EXCLUDED.best_score, achieved_at = "
+         "EXCLUDED.achieved_at"
          " WHERE EXCLUDED.best_score > weekly_scores.best_score",
          5},
         {"claim",
-         "UPDATE weekly_scores SET prize_taken = TRUE WHERE week_start = $1 AND player_id = $2 AND best_score = $3",
+         "UPDATE weekly_scores SET prize_taken = TRUE WHERE week_start = $1 AND player_id = $2 AND "
+         "best_score = $3",
          3},
         {"top",
-         "SELECT username, best_score, player_id, prize_taken FROM weekly_scores WHERE week_start = $1"
+         "SELECT username, best_score, player_id, prize_taken FROM weekly_scores WHERE week_start "
+         "= $1"
          " ORDER BY best_score DESC, achieved_at, player_id LIMIT $2",
          2},
     };
 }
 
-bool PrepareAll(PostgresConnection& connection, std::string& error)
-{
+bool PrepareAll(PostgresConnection& connection, std::string& error) {
     for (const auto& statement : Statements()) {
         auto result = connection.Prepare(statement.name, statement.sql, statement.parameterCount);
         if (!result.IsOk()) {
@@ -93,8 +98,7 @@ bool PrepareAll(PostgresConnection& connection, std::string& error)
     return true;
 }
 
-bool MigrateSchema(PostgresConnection& db, std::string& error)
-{
+bool MigrateSchema(PostgresConnection& db, std::string& error) {
     auto migrations = Migrations();
     auto run = [&](std::string_view sql) {
         auto result = db.Execute(sql);
@@ -118,8 +122,8 @@ bool MigrateSchema(PostgresConnection& db, std::string& error)
     }
     auto version = static_cast<std::size_t>(read.Integer(0, 0));
     if (version > migrations.size()) {
-        error = fmt::format("the database has schema version {}, newer than this server's {}", version,
-                            migrations.size());
+        error = fmt::format("the database has schema version {}, newer than this server's {}",
+                            version, migrations.size());
         return fail();
     }
     for (; version < migrations.size(); ++version) {
@@ -131,8 +135,7 @@ bool MigrateSchema(PostgresConnection& db, std::string& error)
     return run("COMMIT") || fail();
 }
 
-std::vector<std::string> RecordParameters(const PlayerRecord& record)
-{
+std::vector<std::string> RecordParameters(const PlayerRecord& record) {
     std::vector<std::string> parameters{record.playerId, record.username, record.playerLoginType};
     for (auto number : record.numbers) {
         parameters.push_back(std::to_string(number));
@@ -140,21 +143,19 @@ std::vector<std::string> RecordParameters(const PlayerRecord& record)
     return parameters;
 }
 
-StoreStatus LogFailure(std::string_view operation, const PostgresResult& result)
-{
+StoreStatus LogFailure(std::string_view operation, const PostgresResult& result) {
     ServerLog::Write(fmt::format("postgres: {} failed: {}", operation, result.getError()));
     return StoreStatus::Failed;
 }
 
-std::string Seconds(UtcSeconds time)
-{
+std::string Seconds(UtcSeconds time) {
     return std::to_string(time.time_since_epoch().count());
 }
 
 }  // namespace
 
-std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, int poolSize, std::string& error)
-{
+std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, int poolSize,
+                                                   std::string& error) {
     std::unique_ptr<PostgresStore> store(new PostgresStore());
     for (int i = 0; i < poolSize; ++i) {
         auto connection = std::make_unique<PostgresConnection>();
@@ -170,8 +171,7 @@ std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, int p
 
 PostgresStore::~PostgresStore() = default;
 
-std::unique_ptr<PostgresConnection> PostgresStore::Acquire()
-{
+std::unique_ptr<PostgresConnection> PostgresStore::Acquire() {
     std::unique_lock lock(poolMutex);
     poolSignal.wait(lock, [this] { return !idle.empty(); });
     auto connection = std::move(idle.back());
@@ -179,8 +179,7 @@ std::unique_ptr<PostgresConnection> PostgresStore::Acquire()
     return connection;
 }
 
-void PostgresStore::Release(std::unique_ptr<PostgresConnection> connection)
-{
+void PostgresStore::Release(std::unique_ptr<PostgresConnection> connection) {
     {
         std::lock_guard lock(poolMutex);
         idle.push_back(std::move(connection));
@@ -189,12 +188,12 @@ void PostgresStore::Release(std::unique_ptr<PostgresConnection> connection)
 }
 
 template <typename Use>
-StoreStatus PostgresStore::WithConnection(Use use)
-{
+StoreStatus PostgresStore::WithConnection(Use use) {
     auto connection = Acquire();
     StoreStatus status = StoreStatus::Failed;
     std::string error;
-    if (connection->IsBroken() && !(connection->Reconnect(error) && PrepareAll(*connection, error))) {
+    if (connection->IsBroken() &&
+        !(connection->Reconnect(error) && PrepareAll(*connection, error))) {
         ServerLog::Write(fmt::format("postgres: reconnecting failed: {}", error));
     } else {
         status = use(*connection);
@@ -203,8 +202,7 @@ StoreStatus PostgresStore::WithConnection(Use use)
     return status;
 }
 
-StoreStatus PostgresStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash)
-{
+StoreStatus PostgresStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) {
     auto parameters = RecordParameters(record);
     parameters.push_back(SecretHashToHex(secretHash));
     return WithConnection([&](PostgresConnection& db) {
@@ -216,8 +214,7 @@ StoreStatus PostgresStore::InsertPlayer(const PlayerRecord& record, const Secret
     });
 }
 
-StoreStatus PostgresStore::FindPlayer(std::string_view playerId, StoredPlayer& player)
-{
+StoreStatus PostgresStore::FindPlayer(std::string_view playerId, StoredPlayer& player) {
     std::array<std::string, 1> parameters{std::string(playerId)};
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.ExecutePrepared("find", parameters);
@@ -232,9 +229,11 @@ StoreStatus PostgresStore::FindPlayer(std::string_view playerId, StoredPlayer& p
         record.username = result.Text(0, 1);
         record.playerLoginType = result.Text(0, 2);
         for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
-            record.numbers[i] = static_cast<std::int32_t>(result.Integer(0, static_cast<int>(i) + 3));
+            record.numbers[i] =
+                static_cast<std::int32_t>(result.Integer(0, static_cast<int>(i) + 3));
         }
-        if (!SecretHashFromHex(result.Text(0, static_cast<int>(RECORD_KEYS.size())), player.secretHash)) {
+        if (!SecretHashFromHex(result.Text(0, static_cast<int>(RECORD_KEYS.size())),
+                               player.secretHash)) {
             ServerLog::Write("postgres: a stored secret hash is damaged");
             return StoreStatus::Failed;
         }
@@ -242,8 +241,7 @@ StoreStatus PostgresStore::FindPlayer(std::string_view playerId, StoredPlayer& p
     });
 }
 
-StoreStatus PostgresStore::UpdatePlayer(const PlayerRecord& record)
-{
+StoreStatus PostgresStore::UpdatePlayer(const PlayerRecord& record) {
     auto parameters = RecordParameters(record);
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.ExecutePrepared("update", parameters);
@@ -254,8 +252,7 @@ StoreStatus PostgresStore::UpdatePlayer(const PlayerRecord& record)
     });
 }
 
-StoreStatus PostgresStore::SubmitScore(const ScoreEntry& entry, bool& raised)
-{
+StoreStatus PostgresStore::SubmitScore(const ScoreEntry& entry, bool& raised) {
     std::array<std::string, 5> parameters{Seconds(entry.weekStart), entry.playerId, entry.username,
                                           std::to_string(entry.score), Seconds(entry.achievedAt)};
     return WithConnection([&](PostgresConnection& db) {
@@ -268,9 +265,10 @@ StoreStatus PostgresStore::SubmitScore(const ScoreEntry& entry, bool& raised)
     });
 }
 
-StoreStatus PostgresStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score)
-{
-    std::array<std::string, 3> parameters{Seconds(weekStart), std::string(playerId), std::to_string(score)};
+StoreStatus PostgresStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
+                                          std::int32_t score) {
+    std::array<std::string, 3> parameters{Seconds(weekStart), std::string(playerId),
+                                          std::to_string(score)};
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.ExecutePrepared("claim", parameters);
         if (!result.IsOk()) {
@@ -280,8 +278,8 @@ StoreStatus PostgresStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view
     });
 }
 
-StoreStatus PostgresStore::ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries)
-{
+StoreStatus PostgresStore::ReadTopOfWeek(UtcSeconds weekStart, int limit,
+                                         std::vector<LeaderboardEntry>& entries) {
     std::array<std::string, 2> parameters{Seconds(weekStart), std::to_string(limit)};
     entries.clear();
     return WithConnection([&](PostgresConnection& db) {
@@ -290,7 +288,8 @@ StoreStatus PostgresStore::ReadTopOfWeek(UtcSeconds weekStart, int limit, std::v
             return LogFailure("reading a week's list", result);
         }
         for (int row = 0; row < result.getRowCount(); ++row) {
-            entries.push_back({std::string(result.Text(row, 0)), static_cast<std::int32_t>(result.Integer(row, 1)),
+            entries.push_back({std::string(result.Text(row, 0)),
+                               static_cast<std::int32_t>(result.Integer(row, 1)),
                                std::string(result.Text(row, 2)), result.Text(row, 3) == "t"});
         }
         return StoreStatus::Ok;

@@ -12,13 +12,15 @@ namespace dld::server {
 
 class PostgresConnection;
 
-/// The storage of larger deployments: a PostgreSQL database reached through a fixed pool of connections,
-/// each with every statement prepared. Each operation is one statement in its own transaction, and a call
-/// returns only once PostgreSQL reports the commit durable.
+/// The storage of larger deployments: a PostgreSQL database reached through a fixed pool of
+/// connections, each with every statement prepared. Each operation is one statement in its own
+/// transaction, and a call returns only once PostgreSQL reports the commit durable.
 class PostgresStore : public Store {
-public:
-    /// Connects `poolSize` connections to `url` and brings the schema up to date; nothing (with `error`) on failure.
-    static std::unique_ptr<PostgresStore> Open(const std::string& url, int poolSize, std::string& error);
+  public:
+    /// Connects `poolSize` connections to `url` and brings the schema up to date; nothing (with
+    /// `error`) on failure.
+    static std::unique_ptr<PostgresStore> Open(const std::string& url, int poolSize,
+                                               std::string& error);
 
     PostgresStore(const PostgresStore&) = delete;
     PostgresStore& operator=(const PostgresStore&) = delete;
@@ -28,10 +30,12 @@ public:
     StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
     StoreStatus UpdatePlayer(const PlayerRecord& record) override;
     StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) override;
-    StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score) override;
-    StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries) override;
+    StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
+                               std::int32_t score) override;
+    StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit,
+                              std::vector<LeaderboardEntry>& entries) override;
 
-private:
+  private:
     PostgresStore() = default;
     std::unique_ptr<PostgresConnection> Acquire();
     void Release(std::unique_ptr<PostgresConnection> connection);

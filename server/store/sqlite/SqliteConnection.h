@@ -11,7 +11,7 @@ namespace dld::server {
 
 /// One open SQLite database connection, used by one thread at a time.
 class SqliteConnection {
-public:
+  public:
     SqliteConnection() = default;
     SqliteConnection(SqliteConnection&& other) noexcept;
     SqliteConnection& operator=(SqliteConnection&& other) noexcept;
@@ -19,7 +19,8 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
     ~SqliteConnection();
 
-    /// Opens (creating if needed) the database file at `path` in WAL mode; false with `error` set on failure.
+    /// Opens (creating if needed) the database file at `path` in WAL mode; false with `error` set
+    /// on failure.
     bool Open(const std::string& path, std::string& error);
 
     /// Runs SQL text that carries no outside values (schema, pragmas, transaction control).
@@ -37,7 +38,7 @@ public:
     /// Returns the underlying handle, for the few SQLite calls this wrapper does not cover.
     sqlite3* getHandle() const { return db; }
 
-private:
+  private:
     sqlite3* db = nullptr;
 };
 

@@ -9,7 +9,7 @@ namespace dld::server {
 
 /// One prepared SQLite statement; values are only ever bound, never pasted into SQL text.
 class SqliteStatement {
-public:
+  public:
     /// Makes an empty statement.
     SqliteStatement() = default;
 
@@ -40,20 +40,20 @@ public:
     /// Ends the current run and clears the bindings, so the statement holds no read snapshot.
     void Reset();
 
-private:
+  private:
     sqlite3_stmt* statement = nullptr;
 };
 
 /// Resets a statement when the scope that used it ends, whichever way it ends.
 class SqliteStatementUse {
-public:
+  public:
     /// Starts a use of `statement`.
     explicit SqliteStatementUse(SqliteStatement& statement) : statement(statement) {}
     ~SqliteStatementUse() { statement.Reset(); }
     SqliteStatementUse(const SqliteStatementUse&) = delete;
     SqliteStatementUse& operator=(const SqliteStatementUse&) = delete;
 
-private:
+  private:
     SqliteStatement& statement;
 };
 

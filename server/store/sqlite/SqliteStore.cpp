@@ -1,11 +1,11 @@
 #include "server/store/sqlite/SqliteStore.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <future>
-
-#include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "server/log/ServerLog.h"
 #include "server/store/RecordColumns.h"
@@ -14,9 +14,9 @@
 namespace dld::server {
 namespace {
 
-// Each entry brings the schema from the version before it to its own version; released entries never change.
-std::vector<std::string> Migrations()
-{
+// Each entry brings the schema from the version before it to its own version; released entries
+// never change.
+std::vector<std::string> Migrations() {
     return {fmt::format(R"(CREATE TABLE players (
     player_id TEXT NOT NULL PRIMARY KEY,
     username TEXT NOT NULL,
@@ -42,46 +42,46 @@ constexpr std::size_t MAX_BATCH = 1024;
 // Write-ahead log pages after which the checkpoint thread copies them back (SQLite's own default).
 constexpr int CHECKPOINT_FRAMES = 1000;
 
-std::string Parameter(int n)
-{
+std::string Parameter(int n) {
     return fmt::format("?{}", n);
 }
 
-std::string FindSql()
-{
-    return fmt::format("SELECT {}, secret_hash FROM players WHERE player_id = ?1", RecordColumnList());
+std::string FindSql() {
+    return fmt::format("SELECT {}, secret_hash FROM players WHERE player_id = ?1",
+                       RecordColumnList());
 }
 
-std::string InsertSql()
-{
+std::string InsertSql() {
     std::string values;
     for (int i = 1; i <= static_cast<int>(RECORD_KEYS.size()) + 1; ++i) {
         values += fmt::format("{}?{}", i > 1 ? ", " : "", i);
     }
-    return fmt::format("INSERT INTO players ({}, secret_hash) VALUES ({}) ON CONFLICT (player_id) DO NOTHING",
-                       RecordColumnList(), values);
+    return fmt::format(
+        "INSERT INTO players ({}, secret_hash) VALUES ({}) ON CONFLICT (player_id) DO NOTHING",
+        RecordColumnList(), values);
 }
 
-std::string UpdateSql()
-{
-    return fmt::format("UPDATE players SET {} WHERE player_id = ?1", RecordAssignmentList(Parameter));
+std::string UpdateSql() {
+    return fmt::format("UPDATE players SET {} WHERE player_id = ?1",
+                       RecordAssignmentList(Parameter));
 }
 
 constexpr std::string_view SCORE_SQL =
     "INSERT INTO weekly_scores (week_start, player_id, username, best_score, achieved_at)"
     " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (week_start, player_id) DO UPDATE SET"
-    " username = excluded.username, best_score = excluded.best_score, achieved_at = excluded.achieved_at"
+    " username = excluded.username, best_score = excluded.best_score, achieved_at = "
+    "excluded.achieved_at"
     " WHERE excluded.best_score > weekly_scores.best_score";
 
 constexpr std::string_view CLAIM_SQL =
-    "UPDATE weekly_scores SET prize_taken = 1 WHERE week_start = ?1 AND player_id = ?2 AND best_score = ?3";
+    "UPDATE weekly_scores SET prize_taken = 1 WHERE week_start = ?1 AND player_id = ?2 AND "
+    "best_score = ?3";
 
 constexpr std::string_view TOP_SQL =
     "SELECT username, best_score, player_id, prize_taken FROM weekly_scores WHERE week_start = ?1"
     " ORDER BY best_score DESC, achieved_at, player_id LIMIT ?2";
 
-void BindRecord(SqliteStatement& statement, const PlayerRecord& record)
-{
+void BindRecord(SqliteStatement& statement, const PlayerRecord& record) {
     statement.BindText(1, record.playerId);
     statement.BindText(2, record.username);
     statement.BindText(3, record.playerLoginType);
@@ -90,10 +90,10 @@ void BindRecord(SqliteStatement& statement, const PlayerRecord& record)
     }
 }
 
-bool MigrateSchema(SqliteConnection& db, std::string& error)
-{
+bool MigrateSchema(SqliteConnection& db, std::string& error) {
     auto migrations = Migrations();
-    if (!db.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", error) ||
+    if (!db.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)",
+                    error) ||
         !db.Execute("BEGIN IMMEDIATE", error)) {
         return false;
     }
@@ -112,8 +112,8 @@ bool MigrateSchema(SqliteConnection& db, std::string& error)
         version = static_cast<std::size_t>(read.ColumnInt(0));
     }
     if (version > migrations.size()) {
-        error = fmt::format("the database has schema version {}, newer than this server's {}", version,
-                            migrations.size());
+        error = fmt::format("the database has schema version {}, newer than this server's {}",
+                            version, migrations.size());
         return fail();
     }
     for (; version < migrations.size(); ++version) {
@@ -131,8 +131,7 @@ bool MigrateSchema(SqliteConnection& db, std::string& error)
     return db.Execute("COMMIT", error) || fail();
 }
 
-StoreStatus LogFailure(std::string_view operation, const SqliteConnection& db)
-{
+StoreStatus LogFailure(std::string_view operation, const SqliteConnection& db) {
     ServerLog::Write(fmt::format("sqlite: {} failed: {}", operation, db.getLastError()));
     return StoreStatus::Failed;
 }
@@ -161,8 +160,7 @@ struct SqliteStore::WriteJob {
     std::promise<void> finished;
 };
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error)
-{
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
     if (!store->Start(error)) {
         return nullptr;
@@ -172,8 +170,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
 
 SqliteStore::SqliteStore(std::string path) : path(std::move(path)) {}
 
-SqliteStore::~SqliteStore()
-{
+SqliteStore::~SqliteStore() {
     {
         std::lock_guard lock(queueMutex);
         stopping = true;
@@ -188,18 +185,21 @@ SqliteStore::~SqliteStore()
     }
 }
 
-bool SqliteStore::Start(std::string& error)
-{
+bool SqliteStore::Start(std::string& error) {
     writer = std::make_unique<Writer>();
     auto& db = writer->connection;
-    if (!db.Open(path, error) || !MigrateSchema(db, error) || !db.Prepare(InsertSql(), writer->insert, error) ||
-        !db.Prepare(UpdateSql(), writer->update, error) || !db.Prepare(SCORE_SQL, writer->score, error) ||
+    if (!db.Open(path, error) || !MigrateSchema(db, error) ||
+        !db.Prepare(InsertSql(), writer->insert, error) ||
+        !db.Prepare(UpdateSql(), writer->update, error) ||
+        !db.Prepare(SCORE_SQL, writer->score, error) ||
         !db.Prepare(CLAIM_SQL, writer->claim, error)) {
         error = fmt::format("SQLite database {}: {}", path, error);
         return false;
     }
-    // Checkpoints run on their own thread, so the commit that fills the log does not stall every waiting write.
-    if (!db.Execute("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864;", error)) {
+    // Checkpoints run on their own thread, so the commit that fills the log does not stall every
+    // waiting write.
+    if (!db.Execute("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864;",
+                    error)) {
         error = fmt::format("SQLite database {}: {}", path, error);
         return false;
     }
@@ -209,8 +209,7 @@ bool SqliteStore::Start(std::string& error)
     return true;
 }
 
-int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames)
-{
+int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames) {
     if (walFrames >= CHECKPOINT_FRAMES) {
         auto* self = static_cast<SqliteStore*>(store);
         {
@@ -222,8 +221,7 @@ int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames)
     return SQLITE_OK;
 }
 
-void SqliteStore::RunCheckpoints()
-{
+void SqliteStore::RunCheckpoints() {
     SqliteConnection connection;
     std::string error;
     if (!connection.Open(path, error)) {
@@ -240,16 +238,16 @@ void SqliteStore::RunCheckpoints()
             checkpointDue = false;
         }
         // PASSIVE copies what it can without blocking writers or readers.
-        int result =
-            sqlite3_wal_checkpoint_v2(connection.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int result = sqlite3_wal_checkpoint_v2(connection.getHandle(), nullptr,
+                                               SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         if (result != SQLITE_OK && result != SQLITE_BUSY) {
-            ServerLog::Write(fmt::format("sqlite: checkpoint failed: {}", connection.getLastError()));
+            ServerLog::Write(
+                fmt::format("sqlite: checkpoint failed: {}", connection.getLastError()));
         }
     }
 }
 
-std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader()
-{
+std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader() {
     {
         std::lock_guard lock(readersMutex);
         if (!idleReaders.empty()) {
@@ -260,7 +258,8 @@ std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader()
     }
     auto reader = std::make_unique<Reader>();
     std::string error;
-    if (!reader->connection.Open(path, error) || !reader->connection.Prepare(FindSql(), reader->find, error) ||
+    if (!reader->connection.Open(path, error) ||
+        !reader->connection.Prepare(FindSql(), reader->find, error) ||
         !reader->connection.Prepare(TOP_SQL, reader->top, error)) {
         ServerLog::Write(fmt::format("sqlite: opening a reader failed: {}", error));
         return nullptr;
@@ -268,14 +267,12 @@ std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader()
     return reader;
 }
 
-void SqliteStore::ReleaseReader(std::unique_ptr<Reader> reader)
-{
+void SqliteStore::ReleaseReader(std::unique_ptr<Reader> reader) {
     std::lock_guard lock(readersMutex);
     idleReaders.push_back(std::move(reader));
 }
 
-StoreStatus SqliteStore::Write(std::function<StoreStatus(Writer&)> work)
-{
+StoreStatus SqliteStore::Write(std::function<StoreStatus(Writer&)> work) {
     WriteJob job{std::move(work)};
     auto finished = job.finished.get_future();
     {
@@ -290,8 +287,7 @@ StoreStatus SqliteStore::Write(std::function<StoreStatus(Writer&)> work)
     return job.status;
 }
 
-void SqliteStore::RunWriter()
-{
+void SqliteStore::RunWriter() {
     std::vector<WriteJob*> batch;
     for (;;) {
         {
@@ -317,8 +313,7 @@ void SqliteStore::RunWriter()
     }
 }
 
-bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs)
-{
+bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
     auto& db = writer->connection;
     std::string error;
     auto failAll = [&](std::string_view step) {
@@ -348,21 +343,20 @@ bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs)
     return true;
 }
 
-StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash)
-{
+StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) {
     return Write([&record, &secretHash](Writer& w) {
         SqliteStatementUse use(w.insert);
         BindRecord(w.insert, record);
         w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, SecretHashToHex(secretHash));
         if (w.insert.Step() != SQLITE_DONE) {
-            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("inserting a player", w.connection);
+            return w.sharingTransaction ? StoreStatus::Failed
+                                        : LogFailure("inserting a player", w.connection);
         }
         return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::AlreadyExists;
     });
 }
 
-StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& player)
-{
+StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& player) {
     auto reader = AcquireReader();
     if (!reader) {
         return StoreStatus::Failed;
@@ -379,9 +373,11 @@ StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& pla
             record.username = find.ColumnText(1);
             record.playerLoginType = find.ColumnText(2);
             for (std::size_t i = 0; i < RECORD_NUMBER_COUNT; ++i) {
-                record.numbers[i] = static_cast<std::int32_t>(find.ColumnInt(static_cast<int>(i) + 3));
+                record.numbers[i] =
+                    static_cast<std::int32_t>(find.ColumnInt(static_cast<int>(i) + 3));
             }
-            if (!SecretHashFromHex(find.ColumnText(static_cast<int>(RECORD_KEYS.size())), player.secretHash)) {
+            if (!SecretHashFromHex(find.ColumnText(static_cast<int>(RECORD_KEYS.size())),
+                                   player.secretHash)) {
                 ServerLog::Write("sqlite: a stored secret hash is damaged");
                 status = StoreStatus::Failed;
             }
@@ -395,20 +391,19 @@ StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& pla
     return status;
 }
 
-StoreStatus SqliteStore::UpdatePlayer(const PlayerRecord& record)
-{
+StoreStatus SqliteStore::UpdatePlayer(const PlayerRecord& record) {
     return Write([&record](Writer& w) {
         SqliteStatementUse use(w.update);
         BindRecord(w.update, record);
         if (w.update.Step() != SQLITE_DONE) {
-            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("updating a player", w.connection);
+            return w.sharingTransaction ? StoreStatus::Failed
+                                        : LogFailure("updating a player", w.connection);
         }
         return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::NotFound;
     });
 }
 
-StoreStatus SqliteStore::SubmitScore(const ScoreEntry& entry, bool& raised)
-{
+StoreStatus SqliteStore::SubmitScore(const ScoreEntry& entry, bool& raised) {
     return Write([&entry, &raised](Writer& w) {
         SqliteStatementUse use(w.score);
         w.score.BindInt(1, entry.weekStart.time_since_epoch().count());
@@ -417,29 +412,31 @@ StoreStatus SqliteStore::SubmitScore(const ScoreEntry& entry, bool& raised)
         w.score.BindInt(4, entry.score);
         w.score.BindInt(5, entry.achievedAt.time_since_epoch().count());
         if (w.score.Step() != SQLITE_DONE) {
-            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("submitting a score", w.connection);
+            return w.sharingTransaction ? StoreStatus::Failed
+                                        : LogFailure("submitting a score", w.connection);
         }
         raised = w.connection.getChangedRows() == 1;
         return StoreStatus::Ok;
     });
 }
 
-StoreStatus SqliteStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score)
-{
+StoreStatus SqliteStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
+                                        std::int32_t score) {
     return Write([weekStart, playerId, score](Writer& w) {
         SqliteStatementUse use(w.claim);
         w.claim.BindInt(1, weekStart.time_since_epoch().count());
         w.claim.BindText(2, playerId);
         w.claim.BindInt(3, score);
         if (w.claim.Step() != SQLITE_DONE) {
-            return w.sharingTransaction ? StoreStatus::Failed : LogFailure("marking a prize taken", w.connection);
+            return w.sharingTransaction ? StoreStatus::Failed
+                                        : LogFailure("marking a prize taken", w.connection);
         }
         return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::NotFound;
     });
 }
 
-StoreStatus SqliteStore::ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries)
-{
+StoreStatus SqliteStore::ReadTopOfWeek(UtcSeconds weekStart, int limit,
+                                       std::vector<LeaderboardEntry>& entries) {
     auto reader = AcquireReader();
     if (!reader) {
         return StoreStatus::Failed;
@@ -453,7 +450,8 @@ StoreStatus SqliteStore::ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vec
         top.BindInt(2, limit);
         int step;
         while ((step = top.Step()) == SQLITE_ROW) {
-            entries.push_back({std::string(top.ColumnText(0)), static_cast<std::int32_t>(top.ColumnInt(1)),
+            entries.push_back({std::string(top.ColumnText(0)),
+                               static_cast<std::int32_t>(top.ColumnInt(1)),
                                std::string(top.ColumnText(2)), top.ColumnInt(3) != 0});
         }
         if (step != SQLITE_DONE) {

@@ -14,13 +14,15 @@ struct sqlite3;
 
 namespace dld::server {
 
-/// The embedded storage: one SQLite file in WAL mode. Reads run on a pool of reader connections; writes go
-/// to one writer thread that commits the writes waiting at that moment in one durable transaction
-/// (group commit), and each caller returns only once its transaction is on disk. A checkpoint thread copies
-/// the write-ahead log back into the database file, so no write waits for that.
+/// The embedded storage: one SQLite file in WAL mode. Reads run on a pool of reader connections;
+/// writes go to one writer thread that commits the writes waiting at that moment in one durable
+/// transaction (group commit), and each caller returns only once its transaction is on disk. A
+/// checkpoint thread copies the write-ahead log back into the database file, so no write waits for
+/// that.
 class SqliteStore : public Store {
-public:
-    /// Opens or creates the database at `path` and brings its schema up to date; nothing (with `error`) on failure.
+  public:
+    /// Opens or creates the database at `path` and brings its schema up to date; nothing (with
+    /// `error`) on failure.
     static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string& error);
 
     SqliteStore(const SqliteStore&) = delete;
@@ -32,10 +34,12 @@ public:
     StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
     StoreStatus UpdatePlayer(const PlayerRecord& record) override;
     StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) override;
-    StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId, std::int32_t score) override;
-    StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit, std::vector<LeaderboardEntry>& entries) override;
+    StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
+                               std::int32_t score) override;
+    StoreStatus ReadTopOfWeek(UtcSeconds weekStart, int limit,
+                              std::vector<LeaderboardEntry>& entries) override;
 
-private:
+  private:
     struct Reader;
     struct Writer;
     struct WriteJob;
