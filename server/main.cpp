@@ -23,6 +23,9 @@ int RunServer(const ServerSettings& settings) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A client that hangs up mid-reply (TLS writes go through plain write()) must not end the
+    // server.
+    std::signal(SIGPIPE, SIG_IGN);
 
     std::string error;
     auto store = OpenStore(settings.db, settings.dataDir, settings.dbPool, error);

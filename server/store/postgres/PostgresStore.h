@@ -26,6 +26,7 @@ class PostgresStore : public Store {
     PostgresStore& operator=(const PostgresStore&) = delete;
     ~PostgresStore() override;
 
+    // The Store operations; each call is one transaction, durable when it returns.
     StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) override;
     StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
     StoreStatus UpdatePlayer(const PlayerRecord& record) override;

@@ -30,6 +30,7 @@ class SqliteStore : public Store {
     /// Finishes the writes already queued, then closes the database.
     ~SqliteStore() override;
 
+    // The Store operations; each call is one transaction, durable when it returns.
     StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) override;
     StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
     StoreStatus UpdatePlayer(const PlayerRecord& record) override;
