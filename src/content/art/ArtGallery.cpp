@@ -11,7 +11,9 @@
 #include "content/art/RegionLook.h"
 #include "content/art/RunnerModels.h"
 #include "content/art/TrackScenery.h"
+#include "content/sound/SoundLibrary.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -40,6 +42,15 @@ class GalleryRun : public engine::Component {
         if (engine::GameObject* eye = camera.get()) eye->transform().Translate({0, 0, speed * dt});
     }
 };
+
+// Music for a gallery, so the sound device can be heard working.
+void Music(engine::Engine& engine, const char* clip) {
+    auto& source = engine.CreateObject("Music").AddComponent<engine::AudioSource>();
+    source.clip = sound::SoundLibrary::Find(clip);
+    source.loop = true;
+    source.playOnAwake = true;
+    source.setVolume(0.7f);
+}
 
 // Sets animator flags once the scene starts, so each model shows one move.
 void Flags(engine::GameObject& model, std::initializer_list<const char*> flags) {
@@ -101,6 +112,7 @@ void BuildRunners(engine::Engine& engine) {
         RunnerModels::Build(runner, i);
     }
     AddCamera(engine, {0, 3.2f, 8.2f}, {0, 1.7f, -1.5f}, Region::North);
+    Music(engine, sound::SoundLibrary::MENU_MUSIC);
 }
 
 void BuildPoses(engine::Engine& engine) {
@@ -225,6 +237,7 @@ void BuildTrack(engine::Engine& engine, Region region, bool bridge) {
     CreatureModels::BuildZuruzare(chaser);
     engine::GameObject& camera =
         AddCamera(engine, {0, 6.2f, -8.0f}, {0, 0.6f, 12.0f}, region, 60.0f);
+    Music(engine, sound::SoundLibrary::GAMEPLAY_SOUNDTRACK);
     auto& run = runner.AddComponent<GalleryRun>();
     run.camera = &camera;
     run.chaser = &chaser;

@@ -148,6 +148,11 @@ void SdlAudioOutput::PlayOneShot(const AudioClip& clip, float volume) {
     Claim(channel, NO_SOURCE);
 }
 
+bool SdlAudioOutput::IsPlaying(std::uint64_t source) const {
+    auto found = channelOf.find(source);
+    return found != channelOf.end() && Mix_Playing(found->second) != 0;
+}
+
 void SdlAudioOutput::Pause(bool paused) {
     if (paused) {
         Mix_Pause(-1);

@@ -28,6 +28,8 @@ class SdlAudioOutput : public AudioOutput {
     void SetVolume(std::uint64_t source, float volume) override;
     void PlayOneShot(const AudioClip& clip, float volume) override;
 
+    /// True while the sound a source started is still playing on its channel.
+    bool IsPlaying(std::uint64_t source) const;
     /// Holds or resumes every sound (the window went to the background and came back).
     void Pause(bool paused);
     /// Mixer channels available to sounds at once.
