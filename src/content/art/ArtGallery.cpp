@@ -17,6 +17,11 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 namespace art {
 
@@ -50,6 +55,44 @@ void Music(engine::Engine& engine, const char* clip) {
     source.loop = true;
     source.playOnAwake = true;
     source.setVolume(0.7f);
+}
+
+engine::GameObject& UiCanvas(engine::Engine& engine) {
+    engine::GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+// A UI object under `parent` anchored at `anchor` (fractions of the parent), `size` canvas units.
+engine::GameObject& UiObject(engine::GameObject& parent, const char* name, glm::vec2 anchor,
+                             glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f)) {
+    engine::GameObject& object = parent.engine().CreateObject(name, &parent.transform());
+    engine::Widget& widget = engine::Widget::Of(object);
+    widget.anchorMin = widget.anchorMax = anchor;
+    widget.sizeDelta = size;
+    widget.setAnchoredPosition(offset);
+    return object;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& words, glm::vec2 anchor,
+                    float fontSize, glm::vec4 colour = glm::vec4(1.0f),
+                    glm::vec2 offset = glm::vec2(0.0f)) {
+    engine::GameObject& object = UiObject(
+        parent, "Label", anchor,
+        {fontSize * 0.62f * static_cast<float>(words.size()) + 40.0f, fontSize * 1.6f}, offset);
+    auto& text = object.AddComponent<engine::Text>();
+    text.text = words;
+    text.fontSize = fontSize;
+    text.color = colour;
+    text.bold = true;
+    return text;
+}
+
+engine::Image& Panel(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 size, glm::vec4 colour,
+                     glm::vec2 offset = glm::vec2(0.0f)) {
+    auto& image = UiObject(parent, "Panel", anchor, size, offset).AddComponent<engine::Image>();
+    image.color = colour;
+    return image;
 }
 
 // Sets animator flags once the scene starts, so each model shows one move.
@@ -113,6 +156,67 @@ void BuildRunners(engine::Engine& engine) {
     }
     AddCamera(engine, {0, 3.2f, 8.2f}, {0, 1.7f, -1.5f}, Region::North);
     Music(engine, sound::SoundLibrary::MENU_MUSIC);
+    engine::GameObject& canvas = UiCanvas(engine);
+    Label(canvas, "THE RUNNERS", {0.5f, 0.93f}, 84.0f, {1.0f, 0.97f, 0.85f, 1.0f});
+    const char* names[] = {"Zozeri", "Yomi", "Mazi", "Madam", "Jack", "Sonia"};
+    for (int i = 0; i < RunnerModels::COUNT; ++i) {
+        float x = 0.2f + 0.3f * static_cast<float>(i % 3);
+        float y = i < 3 ? 0.245f : 0.685f;
+        Panel(canvas, {x, y}, {250.0f, 70.0f}, {0.1f, 0.06f, 0.04f, 0.55f});
+        Label(canvas, names[i], {x, y}, 44.0f);
+    }
+}
+
+// Every kind of widget: panels, pictures filled part-way, buttons idle and disabled, aligned texts.
+void BuildWidgets(engine::Engine& engine) {
+    AddCamera(engine, {0, 2.0f, 6.0f}, {0, 2.0f, 0.0f}, Region::East);
+    engine::GameObject& canvas = UiCanvas(engine);
+    Label(canvas, "Widgets", {0.5f, 0.95f}, 80.0f);
+    engine::Image& backdrop =
+        Panel(canvas, {0.5f, 0.52f}, {980.0f, 1500.0f}, {0.05f, 0.05f, 0.12f, 0.75f});
+    (void)backdrop;
+    const engine::Image::FillMethod methods[] = {engine::Image::FillMethod::Horizontal,
+                                                 engine::Image::FillMethod::Vertical,
+                                                 engine::Image::FillMethod::Radial360};
+    for (int m = 0; m < 3; ++m) {
+        for (int k = 0; k < 4; ++k) {
+            glm::vec2 anchor{0.2f + 0.2f * static_cast<float>(k),
+                             0.82f - 0.1f * static_cast<float>(m)};
+            Panel(canvas, anchor, {150.0f, 150.0f}, {1.0f, 1.0f, 1.0f, 0.15f});
+            engine::Image& bar =
+                Panel(canvas, anchor, {150.0f, 150.0f}, {0.98f, 0.75f, 0.2f, 1.0f});
+            bar.fillMethod = methods[m];
+            bar.setFillAmount(0.25f * static_cast<float>(k + 1) - 0.1f);
+        }
+    }
+    const char* captions[] = {"Play", "Shop", "Locked"};
+    for (int b = 0; b < 3; ++b) {
+        glm::vec2 anchor{0.5f, 0.5f - 0.09f * static_cast<float>(b)};
+        engine::GameObject& object = UiObject(canvas, captions[b], anchor, {520.0f, 130.0f});
+        auto& face = object.AddComponent<engine::Image>();
+        face.color =
+            b == 1 ? glm::vec4(0.2f, 0.6f, 0.9f, 1.0f) : glm::vec4(0.15f, 0.7f, 0.3f, 1.0f);
+        auto& button = object.AddComponent<engine::Button>();
+        button.setInteractable(b != 2);
+        Label(object, captions[b], {0.5f, 0.5f}, 56.0f);
+    }
+    const char* corners[] = {"upper left",  "upper centre",  "upper right",
+                             "middle left", "middle centre", "middle right",
+                             "lower left",  "lower centre",  "lower right"};
+    engine::GameObject& box = UiObject(canvas, "Alignments", {0.5f, 0.14f}, {900.0f, 300.0f});
+    box.AddComponent<engine::Image>().color = {0.9f, 0.85f, 0.75f, 1.0f};
+    for (int a = 0; a < 9; ++a) {
+        engine::GameObject& cell = engine.CreateObject("Aligned", &box.transform());
+        engine::Widget::Of(cell).StretchToParent();
+        auto& text = cell.AddComponent<engine::Text>();
+        text.text = corners[a];
+        text.fontSize = 34.0f;
+        text.alignment = static_cast<engine::Text::Alignment>(a);
+    }
+    engine::GameObject& turned = UiObject(canvas, "Turned", {0.85f, 0.3f}, {200.0f, 60.0f});
+    turned.transform().setLocalRotation(glm::quat(glm::radians(glm::vec3(0, 0, 20))));
+    turned.AddComponent<engine::Image>().color = {0.85f, 0.2f, 0.25f, 1.0f};
+    Label(turned, "SALE", {0.5f, 0.5f}, 40.0f);
 }
 
 void BuildPoses(engine::Engine& engine) {
@@ -249,6 +353,7 @@ void ArtGallery::Register(engine::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register("ArtGallery", BuildRunners);
     scenes.Register("ArtGalleryPoses", BuildPoses);
+    scenes.Register("ArtGalleryWidgets", BuildWidgets);
     scenes.Register("ArtGalleryCreatures", BuildCreatures);
     scenes.Register("ArtGalleryItems", BuildItems);
     scenes.Register("ArtGalleryNorth",

@@ -8,6 +8,7 @@ namespace art {
 
 /// Preview scenes that show every model, pose and region so the art can be judged on its own:
 /// "ArtGallery" (the six runners), "ArtGalleryPoses" (a runner in each of its moves),
+/// "ArtGalleryWidgets" (every kind of UI widget the renderer draws),
 /// "ArtGalleryCreatures" (the Zuruzare's attacks, the witch's, the monkey), "ArtGalleryItems"
 /// (coins, hazards, power-ups, obstacles, carried things), and "ArtGalleryNorth",
 /// "ArtGallerySouth", "ArtGalleryEast", "ArtGalleryBridge" (a runner on the bent track of each

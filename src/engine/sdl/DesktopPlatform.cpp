@@ -34,6 +34,10 @@ bool DesktopPlatform::Open(const DesktopOptions& chosen, std::string& error) {
         error = "the renderer could not start: " + shaderError;
         return false;
     }
+    if (!renderer.ui().hasFont()) {
+        engine.log().Write(
+            fmt::format("No UI font in '{}': texts will not show", options.fontFolder.string()));
+    }
     engine.input().SetSource(&input);
     engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
     if (!options.silent) {

@@ -4,12 +4,13 @@ namespace engine::sdl {
 
 bool GlRenderer::Initialise(GlDialect dialect, const std::filesystem::path& fontFolder,
                             std::string& error) {
-    fonts = fontFolder;
-    return worldRenderer.Initialise(dialect, error);
+    return worldRenderer.Initialise(dialect, error) &&
+           uiRenderer.Initialise(dialect, fontFolder, error);
 }
 
 void GlRenderer::Draw(Engine& engine, int width, int height) {
     worldRenderer.Draw(engine, width, height);
+    uiRenderer.Draw(engine, width, height);
 }
 
 }  // namespace engine::sdl

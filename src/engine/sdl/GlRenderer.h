@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/sdl/GlShaderSources.h"
+#include "engine/sdl/GlUiRenderer.h"
 #include "engine/sdl/GlWorldRenderer.h"
 
 namespace engine {
@@ -21,10 +22,12 @@ class GlRenderer {
     void Draw(Engine& engine, int width, int height);
     /// The 3D part, for its figures.
     const GlWorldRenderer& world() const { return worldRenderer; }
+    /// The UI part.
+    const GlUiRenderer& ui() const { return uiRenderer; }
 
   private:
     GlWorldRenderer worldRenderer;
-    std::filesystem::path fonts;
+    GlUiRenderer uiRenderer;
 };
 
 }  // namespace engine::sdl
