@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+#include <thread>
+
+#include "engine/GameObject.h"
+#include "engine/SceneHarness.h"
+#include "engine/ui/Widget.h"
+
+namespace e2e {
+
+/// Taps the middle of the active object `name` through the input model, as a finger would, and
+/// runs the frames the click takes; false when no such object shows. Whatever lies on top gets
+/// the tap, so a covered button does not click.
+inline bool TapObject(engine::SceneHarness& harness, std::string_view name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+    if (!widget) return false;
+    harness.input().Tap(widget->ScreenRect().center());
+    harness.Step(3);
+    return true;
+}
+
+/// Runs frames, with a short real pause after each, until `done` holds: replies of the real
+/// server arrive in real time. False when `seconds` of real time passed first.
+inline bool WaitFor(engine::SceneHarness& harness, const std::function<bool()>& done,
+                    double seconds = 10.0) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        harness.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// True once the scene `name` is the one showing.
+inline std::function<bool()> SceneIs(engine::SceneHarness& harness, std::string_view name) {
+    return [&harness, name] { return harness.engine().scenes().activeSceneName() == name; };
+}
+
+}  // namespace e2e

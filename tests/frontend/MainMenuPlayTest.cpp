@@ -1,0 +1,154 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/SceneCatalog.h"
+#include "e2e/ScreenTaps.h"
+#include "foundation/GameController.h"
+#include "frontend/MainMenuController.h"
+#include "online/OnlineFixture.h"
+#include "online/PlayerRecord.h"
+
+using e2e::SceneIs;
+using e2e::TapObject;
+using e2e::WaitFor;
+
+namespace {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+Fields AsPairs(const std::vector<engine::WebField>& form) {
+    Fields pairs;
+    for (const auto& field : form) pairs.emplace_back(field.key, field.value);
+    return pairs;
+}
+
+// A signed-in player on a real server, looking at the main menu.
+class MenuPlay : public OnlineFixture {
+  protected:
+    void SetUp() override {
+        OnlineFixture::SetUp();
+        RegisterScenes(harness.engine());
+        auto create = online::WebApi::Post(
+            online::WebApi::BaseUrl(), "player_create.php",
+            online::RecordValues{.playerId = "gp-7", .username = "Ada"}.Form(), "");
+        ASSERT_TRUE(Await(create));
+        ASSERT_EQ(online::WebApi::Judge(*create), online::ReplyKind::Success) << create->getText();
+        ASSERT_TRUE(online::ApplyRecordReply(create->getText(), player()));
+    }
+
+    MainMenuController& OpenMenu() {
+        EXPECT_TRUE(harness.Load("MainMenuScene"));
+        harness.Step();
+        return *harness.engine().FindObjectOfType<MainMenuController>();
+    }
+    std::string Scene() { return harness.engine().scenes().activeSceneName(); }
+};
+
+}  // namespace
+
+TEST_F(MenuPlay, TheMenuShowsTheProfileAsPlainNumbers) {
+    ASSERT_TRUE(
+        online::ApplyRecordReply("Success|Ada|google_play_games|4321|7|3|20000|102|103|104|105|106|"
+                                 "107|108|109|110|111|1|2|3|4|5|0|1|2|gp-7",
+                                 player()));
+    MainMenuController& menu = OpenMenu();
+    EXPECT_EQ(menu.textUserName->text, "Ada");
+    EXPECT_EQ(menu.textUserId->text, "gp-7");
+    EXPECT_EQ(menu.textUserHighScore->text, "4321");
+    // Every count differs, so a text wired to the wrong count shows.
+    const std::vector<std::pair<engine::Ref<engine::Text>, std::string>> counts = {
+        {menu.asaText, "20000"},         {menu.coconutText, "102"},
+        {menu.superSandalsText, "103"},  {menu.calabashText, "104"},
+        {menu.featherText, "105"},       {menu.furaText, "106"},
+        {menu.gnutpeelText, "107"},      {menu.cowriesText, "108"},
+        {menu.broomstickText, "109"},    {menu.divineBroomstickText, "110"},
+        {menu.phoenixFeatherText, "111"}};
+    for (const auto& [text, shown] : counts) {
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text, shown) << text->gameObject().name();
+    }
+}
+
+TEST_F(MenuPlay, PlaySavesTheWholeRecordThenOpensTheRun) {
+    ASSERT_TRUE(
+        online::ApplyRecordReply("Success|Ada:Obi|google_play_games|900|7|3|101|102|103|104|105|"
+                                 "106|107|108|109|110|111|1|2|3|4|5|0|1|2|gp-7",
+                                 player()));
+    online::RecordValues posted = online::RecordValues::FromProfile(player());
+    MainMenuController& menu = OpenMenu();
+
+    ASSERT_TRUE(TapObject(harness, "StartGameButton"));
+    EXPECT_TRUE(menu.isWorking);
+    EXPECT_TRUE(menu.startGameLoadingPanel->activeSelf());
+    ASSERT_TRUE(TapObject(harness, "ShopButton"));
+    ASSERT_TRUE(WaitFor(harness, SceneIs(harness, "GameplayScene")))
+        << "the loading panel covers the other buttons";
+    EXPECT_TRUE(harness.Logged("DONE IN FINISH FUNCTION"));
+    EXPECT_EQ(player().getUsername(), "Ada_Obi")
+        << "the reply, as the server stored it, is applied";
+
+    // A create for the same id hands back what the server keeps: exactly what the menu posted.
+    auto again = online::WebApi::Post(online::WebApi::BaseUrl(), "player_create.php",
+                                      online::RecordValues{.playerId = "gp-7"}.Form(), "gp-7");
+    ASSERT_TRUE(Await(again));
+    ASSERT_TRUE(online::IsReturning(again->getText())) << again->getText();
+    online::RecordValues stored;
+    ASSERT_TRUE(online::ParseRecordReply(again->getText(), stored));
+    posted.username = "Ada_Obi";
+    EXPECT_EQ(AsPairs(stored.Form()), AsPairs(posted.Form()));
+}
+
+TEST_F(MenuPlay, NetworkDownShowsAMessageAndTheMenuStaysUsable) {
+    server.Stop();
+    player().setNoOfAsa(555);
+    MainMenuController& menu = OpenMenu();
+    ASSERT_TRUE(TapObject(harness, "StartGameButton"));
+    ASSERT_TRUE(WaitFor(harness, [&] { return menu.messagePanel->activeSelf(); }));
+    EXPECT_EQ(menu.messagePanelText->text, MainMenuController::NETWORK_ERROR_TEXT);
+    EXPECT_FALSE(menu.errorMessage.empty());
+    EXPECT_EQ(player().getNoOfAsa(), 555);
+    harness.Step(30);
+    EXPECT_EQ(Scene(), "MainMenuScene") << "the run does not start";
+
+    ASSERT_TRUE(TapObject(harness, "DismissMessageButton"));
+    EXPECT_FALSE(menu.messagePanel->activeSelf());
+    EXPECT_FALSE(menu.startGameLoadingPanel->activeSelf());
+    EXPECT_FALSE(menu.isWorking);
+
+    ASSERT_TRUE(server.Restart());
+    ASSERT_TRUE(TapObject(harness, "StartGameButton"));
+    ASSERT_TRUE(WaitFor(harness, SceneIs(harness, "GameplayScene")))
+        << "a second press tries again";
+    EXPECT_EQ(player().getNoOfAsa(), 555);
+}
+
+TEST_F(MenuPlay, ARefusedPostAppliesNothingAndSaysSo) {
+    // This device does not hold the record's secret, so the server refuses the post.
+    online::WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
+    player().setUsername("Ada:Obi");
+    MainMenuController& menu = OpenMenu();
+    ASSERT_TRUE(TapObject(harness, "StartGameButton"));
+    ASSERT_TRUE(WaitFor(harness, [&] { return menu.messagePanel->activeSelf(); }));
+    EXPECT_EQ(menu.messagePanelText->text, MainMenuController::REFUSED_TEXT);
+    EXPECT_TRUE(menu.errorMessage.starts_with("Error")) << menu.errorMessage;
+    EXPECT_EQ(player().getUsername(), "Ada:Obi") << "nothing of the reply is applied";
+    EXPECT_EQ(Scene(), "MainMenuScene");
+}
+
+TEST_F(MenuPlay, TheOtherButtonsOpenTheirScreens) {
+    const std::vector<std::pair<std::string, std::string>> buttons = {
+        {"RunnerSelectButton", "RunnerSelectScene"},
+        {"ShopButton", "ShopScene"},
+        {"LeaderboardButton", "LeaderboardScene"},
+        {"SettingsButton", "SettingsScene"}};
+    for (const auto& [button, scene] : buttons) {
+        SCOPED_TRACE(button);
+        OpenMenu();
+        GameController::instance->setPageIndex(3);
+        ASSERT_TRUE(TapObject(harness, button));
+        EXPECT_EQ(Scene(), scene);
+    }
+    EXPECT_EQ(GameController::instance->getPageIndex(), 0)
+        << "the settings return to the main menu";
+}
