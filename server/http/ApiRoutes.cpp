@@ -148,8 +148,10 @@ ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request) {
         ServerLog::Write("player_create.php: the random generator failed");
         return Fail(500, "cannot make a player secret, try again later");
     }
-    switch (store.InsertPlayer(record, PlayerSecret::Hash(*secret))) {
+    auto hash = PlayerSecret::Hash(*secret);
+    switch (store.InsertPlayer(record, hash)) {
         case StoreStatus::Ok:
+            secretHashes.Keep(record.playerId, hash);
             return {200, ReplyText::Record("Success", record, secret), {}};
         case StoreStatus::AlreadyExists:
             break;
