@@ -1,16 +1,25 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <string_view>
+#include <vector>
 
 #include "app/AssetFolder.h"
+#include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
 #include "content/art/ArtGallery.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopPlatform.h"
+#include "foundation/SceneNames.h"
+#include "online/WebApi.h"
 #ifdef DLD_HAS_NET
 #include "engine/net/CurlWebClient.h"
 #endif
@@ -28,7 +37,28 @@ struct Flags {
     int height = 960;
     bool fullscreen = false;
     bool gles = false;
+    std::string apiUrl;
+    bool realTime = false;
+    bool listScenes = false;
+    bool autoplay = false;
+    std::uint32_t seed = 1;
 };
+
+// The scenes this program can open: the game's, then the art gallery's.
+std::vector<std::string> KnownScenes(engine::Engine& core) {
+    const std::string_view game[] = {
+        SceneNames::SPLASH_SCENE,       SceneNames::LOGIN_SCENE,
+        SceneNames::MAIN_MENU_SCENE,    SceneNames::GAMEPLAY_SCENE,
+        SceneNames::GAME_SUMMARY_SCENE, SceneNames::RUNNER_SELECT_SCENE,
+        SceneNames::SHOP_SCENE,         SceneNames::LEADERBOARD_SCENE,
+        SceneNames::SETTINGS_SCENE,     SceneNames::USER_PROFILE_SCENE};
+    std::vector<std::string> names;
+    for (std::string_view name : game) {
+        if (core.scenes().Has(name)) names.emplace_back(name);
+    }
+    for (const std::string& name : art::ArtGallery::Names()) names.push_back(name);
+    return names;
+}
 
 // Logs every scene change, so a run's log tells which screens it went through.
 class SceneLog {
@@ -69,6 +99,26 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
     return EXIT_SUCCESS;
 }
 
+// Points the web API at `url`, or at $DLD_API_URL when the flag was left out; with neither, the
+// built-in address stays.
+void UseApiUrl(engine::Engine& core, std::string url) {
+    if (const char* fromEnvironment = std::getenv("DLD_API_URL"); url.empty() && fromEnvironment) {
+        url = fromEnvironment;
+    }
+    if (url.empty()) return;
+    if (url.back() != '/') url += '/';
+    online::WebApi::SetBaseUrl(url);
+    online::WebApi::SetSecondaryBaseUrl(url);
+    core.log().Write(fmt::format("web API: {}", url));
+}
+
+// Holds a headless frame back until the real clock has caught up with the game's, so replies of
+// a real web API server arrive within the seconds played.
+void KeepToRealTime(engine::Engine& core, std::chrono::steady_clock::time_point start) {
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(core.time().unscaledTime())));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,15 +140,33 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     cli.add_flag("--fullscreen", flags.fullscreen, "Open full screen (F11 switches)");
     cli.add_flag("--gles", flags.gles, "Draw with OpenGL ES 3.0 instead of desktop OpenGL 3.3");
+    cli.add_option("--api-url", flags.apiUrl,
+                   "Web API base URL (\"http://HOST:PORT/apis/\"); default: $DLD_API_URL, else the built-in one");
+    cli.add_flag("--real-time", flags.realTime,
+                 "With --headless: play at the pace of the real clock, so web replies arrive in time")
+        ->needs(cli.get_option("--headless"));
+    cli.add_flag("--list-scenes", flags.listScenes,
+                 "Print the name of every scene that can be opened, one a line");
     shotOption->needs(cli.get_option("--scene"))->excludes(cli.get_option("--headless"));
+    cli.add_flag("--autoplay", flags.autoplay,
+                 "With --headless: the autopilot plays one run for --seconds and prints its summary")
+        ->needs(cli.get_option("--headless"))
+        ->needs(secondsOption);
+    cli.add_option("--seed", flags.seed, "Seed of the autoplay run's random numbers")
+        ->needs(cli.get_option("--autoplay"));
     CLI11_PARSE(cli, argc, argv);
     if (*secondsOption) flags.seconds = seconds;
 
     engine::EngineConfig config;
     config.dataFolder = flags.dataFolder;
     engine::Engine core(config);
+    UseApiUrl(core, flags.apiUrl);
     RegisterScenes(core);
     art::ArtGallery::Register(core);
+    if (flags.listScenes) {
+        for (const std::string& name : KnownScenes(core)) std::printf("%s\n", name.c_str());
+        return EXIT_SUCCESS;
+    }
     const std::filesystem::path assets = FindAssetFolder(flags.assetFolder);
     if (assets.empty())
         core.log().Write("No assets folder with the fonts found: texts will not show");
@@ -108,13 +176,24 @@ int main(int argc, char** argv) {
 #ifdef DLD_HAS_NET
     core.SetWebClient(std::make_unique<engine::CurlWebClient>());
 #endif
+    if (flags.autoplay) {
+        HeadlessRunOptions run;
+        run.seconds = seconds;
+        run.seed = flags.seed;
+        fmt::print("{}", FormatSummary(PlayHeadless(core, run)));
+        return EXIT_SUCCESS;
+    }
+
     SceneLog sceneLog(core);
     const std::string firstScene = flags.scene.empty() ? std::string(FIRST_SCENE) : flags.scene;
     if (flags.headless) {
         if (!core.LoadSceneNow(firstScene)) return EXIT_FAILURE;
         sceneLog.Check();
-        return engine::sdl::DesktopPlatform::RunHeadless(core, flags.seconds,
-                                                         [&] { sceneLog.Check(); });
+        const auto start = std::chrono::steady_clock::now();
+        return engine::sdl::DesktopPlatform::RunHeadless(core, flags.seconds, [&] {
+            sceneLog.Check();
+            if (flags.realTime) KeepToRealTime(core, start);
+        });
     }
 
     engine::sdl::DesktopOptions options;

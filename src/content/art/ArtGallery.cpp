@@ -349,21 +349,27 @@ void BuildTrack(engine::Engine& engine, Region region, bool bridge) {
 
 }  // namespace
 
+const std::vector<std::string>& ArtGallery::Names() {
+    static const std::vector<std::string> names = {
+        "ArtGallery",          "ArtGalleryPoses", "ArtGalleryWidgets",
+        "ArtGalleryCreatures", "ArtGalleryItems", "ArtGalleryNorth",
+        "ArtGallerySouth",     "ArtGalleryEast",  "ArtGalleryBridge"};
+    return names;
+}
+
 void ArtGallery::Register(engine::Engine& engine) {
-    auto& scenes = engine.scenes();
-    scenes.Register("ArtGallery", BuildRunners);
-    scenes.Register("ArtGalleryPoses", BuildPoses);
-    scenes.Register("ArtGalleryWidgets", BuildWidgets);
-    scenes.Register("ArtGalleryCreatures", BuildCreatures);
-    scenes.Register("ArtGalleryItems", BuildItems);
-    scenes.Register("ArtGalleryNorth",
-                    [](engine::Engine& e) { BuildTrack(e, Region::North, false); });
-    scenes.Register("ArtGallerySouth",
-                    [](engine::Engine& e) { BuildTrack(e, Region::South, false); });
-    scenes.Register("ArtGalleryEast",
-                    [](engine::Engine& e) { BuildTrack(e, Region::East, false); });
-    scenes.Register("ArtGalleryBridge",
-                    [](engine::Engine& e) { BuildTrack(e, Region::North, true); });
+    const auto builders = std::vector<engine::SceneManager::Builder>{
+        BuildRunners,
+        BuildPoses,
+        BuildWidgets,
+        BuildCreatures,
+        BuildItems,
+        [](engine::Engine& e) { BuildTrack(e, Region::North, false); },
+        [](engine::Engine& e) { BuildTrack(e, Region::South, false); },
+        [](engine::Engine& e) { BuildTrack(e, Region::East, false); },
+        [](engine::Engine& e) { BuildTrack(e, Region::North, true); }};
+    for (std::size_t i = 0; i < builders.size(); ++i)
+        engine.scenes().Register(Names()[i], builders[i]);
 }
 
 }  // namespace art

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -18,6 +21,8 @@ class ArtGallery {
   public:
     /// Registers every gallery scene with the engine.
     static void Register(engine::Engine& engine);
+    /// The names of the gallery scenes.
+    static const std::vector<std::string>& Names();
 };
 
 }  // namespace art

@@ -36,11 +36,30 @@ glm::vec2 OnRect(const UIDrawItem& item, glm::vec2 unit) {
     return c[0] + (c[1] - c[0]) * unit.x + (c[3] - c[0]) * unit.y;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+// The text's lines: its own line breaks, and words carried to a new line where a line would be
+// wider than the rect (a single word wider than the rect keeps a line of its own).
+std::vector<std::string> Lines(const std::string& text, TTF_Font* font, float width) {
     std::vector<std::string> lines;
-    std::stringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line, '\n')) lines.push_back(line);
+    std::stringstream paragraphs(text);
+    std::string paragraph;
+    auto fits = [&](const std::string& candidate) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, candidate.c_str(), &w, &h) != 0 || static_cast<float>(w) <= width;
+    };
+    while (std::getline(paragraphs, paragraph, '\n')) {
+        std::stringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (line.empty() || fits(candidate)) {
+                line = std::move(candidate);
+            } else {
+                lines.push_back(std::move(line));
+                line = word;
+            }
+        }
+        lines.push_back(line);
+    }
     if (lines.empty()) lines.emplace_back();
     return lines;
 }
@@ -180,14 +199,14 @@ void GlUiRenderer::DrawText(const UIDrawItem& item, const Text& text) {
                    SMALLEST_TEXT_PIXELS, LARGEST_TEXT_PIXELS);
     TTF_Font* font = Font(text.bold, pixelSize);
     if (!font) return;
-    const std::vector<std::string> lines = Lines(text.text);
-    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    const float blockHeight = lineHeight * static_cast<float>(lines.size());
     // The rect's own frame: its width and height in pixels along its turned axes.
     const glm::vec2 across = item.corners[1] - item.corners[0];
     const glm::vec2 up = item.corners[3] - item.corners[0];
     const float rectWidth = glm::length(across), rectHeight = glm::length(up);
     if (rectWidth <= 0.0f || rectHeight <= 0.0f) return;
+    const std::vector<std::string> lines = Lines(text.text, font, rectWidth);
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
     float top = row == 0 ? rectHeight : row == 1 ? (rectHeight + blockHeight) * 0.5f : blockHeight;

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/Picture.h"
+
+namespace {
+
+using apptest::Picture;
+using apptest::RunGame;
+
+// Scenes whose builders do not draw anything yet; they are kept out of the checks until they do.
+const std::set<std::string> STILL_EMPTY = {"SplashScene",   "RunnerSelectScene",
+                                           "ShopScene",     "LeaderboardScene",
+                                           "SettingsScene", "UserProfileScene"};
+
+bool HaveDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+std::vector<std::string> Scenes() {
+    apptest::ProcessResult listed = RunGame({"--list-scenes"}, 30.0);
+    std::vector<std::string> names;
+    std::stringstream lines(listed.output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        // Only the names go to standard output; log lines, captured with them, have spaces.
+        if (!line.empty() && line.find(' ') == std::string::npos) names.push_back(line);
+    }
+    return names;
+}
+
+Picture Shoot(const std::filesystem::path& folder, const std::string& scene, double seconds,
+              const std::vector<std::string>& extra = {}) {
+    std::filesystem::path file = folder / (scene + "-" + std::to_string(seconds) + ".png");
+    std::vector<std::string> arguments{
+        "--data-dir", (folder / "data").string(), "--screenshot", file.string(), "--scene", scene,
+        "--seconds",  std::to_string(seconds)};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    apptest::ProcessResult run = RunGame(arguments);
+    EXPECT_FALSE(run.timedOut) << scene;
+    EXPECT_EQ(run.exitCode, 0) << scene << ":\n" << run.output;
+    return Picture::Load(file);
+}
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "no X display: run under xvfb-run (scripts/test does)";
+        folder = apptest::FreshFolder("shots");
+    }
+    void TearDown() override {
+        if (!folder.empty() && !HasFailure()) std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ScreenshotTest, EverySceneDrawsAPictureOfItsOwn) {
+    std::vector<std::string> scenes = Scenes();
+    ASSERT_GE(scenes.size(), 10u) << "the game lists too few scenes";
+    std::map<std::string, Picture> pictures;
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        Picture picture = Shoot(folder, scene, 1.5);
+        ASSERT_EQ(picture.width, 540);
+        ASSERT_EQ(picture.height, 960);
+        if (STILL_EMPTY.count(scene)) {
+            if (!picture.Blank())
+                std::cout << scene << " draws something now: take it off STILL_EMPTY\n";
+            continue;
+        }
+        EXPECT_FALSE(picture.Blank())
+            << "colours " << picture.DistinctColours() << ", spread " << picture.BrightnessSpread();
+        for (const auto& [other, earlier] : pictures) {
+            EXPECT_GT(picture.MeanDifference(earlier), 2.0) << "looks the same as " << other;
+        }
+        pictures.emplace(scene, std::move(picture));
+    }
+}
+
+TEST_F(ScreenshotTest, TheRunMovesOnBetweenTwoMoments) {
+    Picture start = Shoot(folder, "GameplayScene", 0.2);
+    Picture later = Shoot(folder, "GameplayScene", 4.0);
+    EXPECT_FALSE(start.Blank());
+    EXPECT_FALSE(later.Blank());
+    EXPECT_GT(start.MeanDifference(later), 2.0);
+}
+
+TEST_F(ScreenshotTest, OpenGlEsDrawsWhatDesktopOpenGlDraws) {
+    for (const char* scene : {"ArtGalleryNorth", "ArtGalleryWidgets"}) {
+        SCOPED_TRACE(scene);
+        Picture desktop = Shoot(folder, scene, 1.0);
+        Picture es = Shoot(folder, scene, 1.0, {"--gles"});
+        EXPECT_LT(desktop.MeanDifference(es), 1.0);
+    }
+}
+
+TEST_F(ScreenshotTest, PicturesFollowTheAskedSizeAndLayTheUiOutOnIt) {
+    std::vector<std::string> size{"--width", "1080", "--height", "1920"};
+    Picture large = Shoot(folder, "ArtGalleryWidgets", 1.0, size);
+    Picture small = Shoot(folder, "ArtGalleryWidgets", 1.0);
+    ASSERT_EQ(large.width, 1080);
+    ASSERT_EQ(large.height, 1920);
+    // The same layout at twice the pixels: shrink the large one and compare.
+    Picture halved;
+    halved.width = 540;
+    halved.height = 960;
+    halved.rgba.resize(small.rgba.size());
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += large.rgba[((2 * y + dy) * 1080 + 2 * x + dx) * 4 + c];
+                }
+                halved.rgba[(y * 540 + x) * 4 + c] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    EXPECT_LT(halved.MeanDifference(small), 6.0);
+}
+
+TEST(GameBinary, RunsHeadlessWithoutWindowOrSoundAndRejectsBadFlags) {
+    auto folder = apptest::FreshFolder("headless");
+    apptest::ProcessResult headless = RunGame({"--headless", "--data-dir", folder.string(),
+                                               "--scene", "ArtGalleryNorth", "--seconds", "3"});
+    EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_NE(headless.output.find("scene: ArtGalleryNorth"), std::string::npos) << headless.output;
+    EXPECT_EQ(headless.output.find("Window open"), std::string::npos);
+
+    apptest::ProcessResult unknown = RunGame(
+        {"--headless", "--data-dir", folder.string(), "--scene", "NoSuchScene", "--seconds", "1"});
+    EXPECT_NE(unknown.exitCode, 0);
+    apptest::ProcessResult lonely = RunGame({"--screenshot", (folder / "x.png").string()});
+    EXPECT_NE(lonely.exitCode, 0) << "a screenshot needs a scene";
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
