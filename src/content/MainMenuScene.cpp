@@ -39,7 +39,7 @@ engine::Button& SizedButton(engine::GameObject& parent, const std::string& name,
 // One button of the row that leads to the other screens.
 void NavButton(engine::GameObject& row, const std::string& name, const std::string& label, float x,
                std::function<void()> open) {
-    SizedButton(row, name, label, Place::Centered({x, 0}, {240, 140}), 40, colors::Leaf)
+    SizedButton(row, name, label, Place::Centered({x, 0}, {240, 140}), 34, colors::Leaf)
         .AddListener(std::move(open));
 }
 
@@ -53,7 +53,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
 
     engine::GameObject& canvas = uikit::Canvas(engine, "MainMenuCanvas");
     uikit::Panel(canvas, "Sky", Place::Fill(), colors::Night);
-    uikit::Label(canvas, "Title", "DUSK LANTERN DASH", Place::FromTop(70, {1000, 150}), 86,
+    uikit::Label(canvas, "Title", "DUSK LANTERN DASH", Place::FromTop(70, {1000, 150}), 80,
                  colors::Lantern)
         .bold = true;
 
@@ -112,7 +112,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
     NavButton(nav, "ShopButton", "SHOP", -130, [loader] {
         if (loader) loader->ShopMenuSelect();
     });
-    NavButton(nav, "LeaderboardButton", "TOP RUNNERS", 130, [loader] {
+    NavButton(nav, "LeaderboardButton", "TOP\nRUNNERS", 130, [loader] {
         if (loader) loader->LeaderboardSceneSelect();
     });
     NavButton(nav, "SettingsButton", "SETTINGS", 390, [loader] {
