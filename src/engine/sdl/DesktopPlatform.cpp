@@ -113,6 +113,7 @@ int DesktopPlatform::Run() {
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     bool running = true;
+    long framesDrawn = 0;
     while (running) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -135,6 +136,7 @@ int DesktopPlatform::Run() {
         input.SetScreen(window.pixelWidth(), window.pixelHeight(), window.pixelsPerPoint());
         engine.Frame(realSeconds);
         window.Present();
+        ++framesDrawn;
         if (options.afterFrame) options.afterFrame();
         if (engine.application().quitRequested()) break;
         if (options.seconds && seconds(start, SDL_GetPerformanceCounter()) >= *options.seconds)
@@ -144,6 +146,9 @@ int DesktopPlatform::Run() {
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
     engine.SetRenderer(nullptr);
+    const double played = seconds(start, SDL_GetPerformanceCounter());
+    engine.log().Write(fmt::format("{} frames in {:.1f} s ({:.1f} per second)", framesDrawn, played,
+                                   played > 0.0 ? static_cast<double>(framesDrawn) / played : 0.0));
     return 0;
 }
 

@@ -104,7 +104,6 @@ void GlWorldRenderer::Draw(Engine& engine, int width, int height) {
         camera->clear == CameraClear::Sky ? camera->skyHorizon : camera->clearColour;
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera->clear == CameraClear::Sky) DrawSky(*camera, viewProjection, camera->sunDirection);
 
     const glm::vec4 curvature = engine.shaderGlobals().GetGlobalVector("_Curvature");
     const float distance = engine.shaderGlobals().GetGlobalFloat("_Distance");
@@ -162,6 +161,12 @@ void GlWorldRenderer::Draw(Engine& engine, int width, int height) {
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.eyeDepth < b.eyeDepth; });
     DrawItems(opaque);
+    // The sky goes in after the solid things, at the far plane, so only the pixels they left
+    // uncovered run its shader.
+    if (camera->clear == CameraClear::Sky) {
+        DrawSky(*camera, viewProjection, camera->sunDirection);
+        world.Use();
+    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -184,7 +189,8 @@ void GlWorldRenderer::Draw(Engine& engine, int width, int height) {
 void GlWorldRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection,
                               glm::vec3 sunDirection) {
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
     sky.Use();
     glm::mat4 inverse = glm::inverse(viewProjection);
     glUniformMatrix4fv(sky.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
@@ -196,7 +202,8 @@ void GlWorldRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProject
     SetVector(sky, "uSunDirection", glm::normalize(sunDirection));
     glBindVertexArray(skyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
