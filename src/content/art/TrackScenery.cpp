@@ -32,8 +32,12 @@ class Dice {
 
 void Ground(MeshBuilder& m, const RegionLook& look, float length, Dice& dice) {
     m.SetShadeVariation(0.0f);
+    // Two fields either side of the track rather than one under it: no pixel is drawn twice there.
+    const float edge = TrackScenery::TRACK_HALF_WIDTH;
     m.Quad({-GROUND_HALF_WIDTH, -0.03f, 0}, {-GROUND_HALF_WIDTH, -0.03f, length},
-           {GROUND_HALF_WIDTH, -0.03f, length}, {GROUND_HALF_WIDTH, -0.03f, 0}, look.ground);
+           {-edge, -0.03f, length}, {-edge, -0.03f, 0}, look.ground);
+    m.Quad({edge, -0.03f, 0}, {edge, -0.03f, length}, {GROUND_HALF_WIDTH, -0.03f, length},
+           {GROUND_HALF_WIDTH, -0.03f, 0}, look.ground);
     m.SetShadeVariation(0.06f);
     for (int i = 0; i < 10; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;

@@ -147,8 +147,12 @@ int DesktopPlatform::Run() {
     }
     engine.SetRenderer(nullptr);
     const double played = seconds(start, SDL_GetPerformanceCounter());
-    engine.log().Write(fmt::format("{} frames in {:.1f} s ({:.1f} per second)", framesDrawn, played,
-                                   played > 0.0 ? static_cast<double>(framesDrawn) / played : 0.0));
+    const GlWorldRenderer::Stats& drawn = renderer.world().stats();
+    engine.log().Write(fmt::format(
+        "{} frames in {:.1f} s ({:.1f} per second); the last drew {} meshes, {} triangles, culled "
+        "{}",
+        framesDrawn, played, played > 0.0 ? static_cast<double>(framesDrawn) / played : 0.0,
+        drawn.drawCalls, drawn.triangles, drawn.culled));
     return 0;
 }
 
