@@ -2,12 +2,13 @@
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
 #include "motion/SoundController.h"
+#include "online/PlayerRecord.h"
+#include "online/WebApi.h"
 #include "run/GameManager.h"
 #include "run/RunSupport.h"
 
-// The end of a run. The settlement into the profile is whole; the two posts to the web API are
-// stand-ins until the web API client lands: the record post finishes as a successful post whose
-// reply is the profile itself would, and the high-score post only notes that nothing was sent.
+// The end of a run: the run is settled into the profile, then the whole record and the run's score
+// go to the web API; the summary opens once the record is stored.
 
 void GameManager::DoDone() {
     runsupport::PlayEffect(&SoundController::PlayEndGameSound);
@@ -40,16 +41,26 @@ void GameManager::SettleRun() {
 
 engine::Task GameManager::UpdatePlayer(int callerId, std::string product) {
     isWorking = true;
-    co_await engine::NextFrame{};
-    responseText.clear();
-    engine().log().Write(
-        "record post not sent: no web API client in this build; DONE IN FINISH FUNCTION");
-    GoToNextSceneAndUpdatePlayerDataFromDB(callerId, product);
+    auto request = online::WebApi::PostRecord(online::WebApi::BaseUrl());
+    co_await engine::WaitForRequest{request};
+    online::ReplyKind kind = online::WebApi::Judge(*request);
+    if (kind == online::ReplyKind::NetworkFailure) {
+        errorMessage = request->getError();
+        co_return;
+    }
+    responseText = request->getText();
+    engine().log().Write(online::ReplyForLog(responseText));
+    if (kind == online::ReplyKind::Success) {
+        GoToNextSceneAndUpdatePlayerDataFromDB(callerId, product);
+    } else if (kind != online::ReplyKind::Returning) {
+        errorMessage = responseText;
+    }
 }
 
 void GameManager::GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std::string& product) {
     if (callerId == 0) engine().time().setTimeScale(1.0f);
-    engine().log().Write(responseText + "DONE IN UPDATE PLAYER DATA FUNCTION");
+    if (PlayerData* profile = runsupport::Profile()) online::ApplyRecordReply(responseText, *profile);
+    engine().log().Write(online::ReplyForLog(responseText) + "DONE IN UPDATE PLAYER DATA FUNCTION");
     if (callerId == 0) {
         isWorking = false;
         engine().scenes().LoadScene(SceneNames::GAME_SUMMARY_SCENE);
@@ -62,8 +73,28 @@ void GameManager::GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std
 
 engine::Task GameManager::UpdateHighScore() {
     isWorkingHighScore = true;
-    engine().log().Write("high score post not sent: no web API client in this build");
-    co_return;
+    PlayerData* profile = runsupport::Profile();
+    if (!profile) co_return;
+    std::vector<engine::WebField> form{{"player_id", profile->getPlayerId()},
+                                       {"username", profile->getUsername()},
+                                       {"player_login_type", profile->getPlayerLoginType()},
+                                       {"player_has_gotten_reward", "0"},
+                                       {"high_score", std::to_string(sessionScoreCount)}};
+    auto request = online::WebApi::Post(online::WebApi::BaseUrl(), "highscore_update_fetch_two.php", std::move(form),
+                                        profile->getPlayerId());
+    co_await engine::WaitForRequest{request};
+    online::ReplyKind kind = online::WebApi::Judge(*request);
+    if (kind == online::ReplyKind::NetworkFailure) {
+        errorMessageHighScore = request->getError();
+        co_return;
+    }
+    responseTextHighScore = request->getText();
+    engine().log().Write(responseTextHighScore);
+    if (kind == online::ReplyKind::Success) {
+        FinishHighScoreUpdate();
+    } else if (kind != online::ReplyKind::Returning) {
+        errorMessageHighScore = responseTextHighScore;
+    }
 }
 
 void GameManager::FinishHighScoreUpdate() {

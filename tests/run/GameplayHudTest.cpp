@@ -90,7 +90,7 @@ TEST(GameplayHud, TheGameOverPanelTakesTheTouchesMeantForThePauseButton) {
     EXPECT_FALSE(GameManager::gamePaused);
     TapOn(fixture, Named("DoneButton"));
     fixture.harness().Step(2);
-    EXPECT_EQ(fixture.engine().scenes().activeSceneName(), "GameSummaryScene");
+    EXPECT_TRUE(fixture.run().isWorking) << "done starts the end-of-run record post";
 }
 
 TEST(GameplayHud, TheItemsSlideOutOnceForTwoQuickTaps) {

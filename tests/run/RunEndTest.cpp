@@ -51,13 +51,17 @@ TEST(RunEnd, CoconutsEndAsOwnedLessThrownPlusPickedUp) {
     EXPECT_EQ(fixture.profile().getNoOfCoconut(), 5 - 2 + 3);
 }
 
-TEST(RunEnd, WithoutAWebClientDoneOpensTheSummaryWithTimeRunning) {
+TEST(RunEnd, WithTheNetworkDownDoneLeavesTheGameOverPanelUpWithTimeStopped) {
     RunFixture fixture({.hazardsTouch = false});
     fixture.harness().Step();
     fixture.run().DoObstacleHit(Constants::EVIL_POT);
+    std::string scene = fixture.engine().scenes().activeSceneName();
     fixture.run().DoDone();
     fixture.harness().Step(3);
-    EXPECT_TRUE(fixture.harness().Logged("DONE IN FINISH FUNCTION"));
-    EXPECT_EQ(fixture.engine().time().timeScale(), 1.0f);
-    EXPECT_EQ(fixture.engine().scenes().activeSceneName(), "GameSummaryScene");
+    EXPECT_FALSE(fixture.run().errorMessage.empty()) << "the failure text is kept";
+    EXPECT_FALSE(fixture.run().errorMessageHighScore.empty());
+    EXPECT_TRUE(fixture.run().isWorking);
+    EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f);
+    EXPECT_TRUE(fixture.run().gameOverPanel->activeSelf());
+    EXPECT_EQ(fixture.engine().scenes().activeSceneName(), scene);
 }

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/CurlWebClient.h"
+#include "foundation/Constants.h"
+#include "online/PlayerRecord.h"
+#include "online/WebApi.h"
+#include "online/WebApiLists.h"
+#include "platform/secrets/SecretStore.h"
+#include "run/RunFixture.h"
+#include "support/LocalServer.h"
+
+using runtest::RunFixture;
+
+namespace {
+
+// A run whose profile belongs to a player created on a real dusk-server.
+class RunSync : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.running());
+        online::WebApi::SetBaseUrl(server.baseUrl());
+        online::WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
+    }
+    void TearDown() override { online::WebApi::InstallSecrets(nullptr); }
+
+    // Creates the player on the server, fills the profile from the reply, then applies `setUp`.
+    void Join(RunFixture& fixture, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
+        fixture.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
+        online::RecordValues create{.playerId = id, .username = "Ada", .playerLoginType = "google_play_games"};
+        auto created = online::WebApi::Post(online::WebApi::BaseUrl(), "player_create.php", create.Form(), id);
+        ASSERT_TRUE(Await(fixture, created));
+        ASSERT_EQ(online::WebApi::Judge(*created), online::ReplyKind::Success) << created->getText();
+        ASSERT_TRUE(online::ApplyRecordReply(created->getText(), fixture.profile()));
+        setUp(fixture.profile());
+    }
+    bool Await(RunFixture& fixture, const std::shared_ptr<engine::WebRequest>& request) {
+        return StepUntil(fixture, [&] { return request->isDone(); });
+    }
+    bool StepUntil(RunFixture& fixture, const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            fixture.harness().Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!done()) {
+            for (const auto& line : fixture.engine().log().Lines()) ADD_FAILURE() << line;
+        }
+        return done();
+    }
+    std::string ThisWeek(RunFixture& fixture, const std::string& id) {
+        auto list = online::WebApi::Post(online::WebApi::BaseUrl(), "leaderboard_two.php", {{"player_id", id}}, id);
+        EXPECT_TRUE(Await(fixture, list));
+        return list->getText();
+    }
+
+    testsupport::LocalServer server{DUSK_SERVER};
+};
+
+}  // namespace
+
+TEST_F(RunSync, DoneStoresTheRecordAndTheRunsScoreThenOpensTheSummary) {
+    RunFixture fixture({.hazardsTouch = false});
+    Join(fixture, "runner-1", [](PlayerData& p) {
+        p.setNoOfAsa(1000);
+        p.setHighScore(900);
+    });
+    fixture.harness().Step();
+    fixture.run().DoASAPickup(120);
+    fixture.run().sessionScoreCount = 50;
+    fixture.run().DoObstacleHit(Constants::EVIL_POT);
+    fixture.run().DoDone();
+    ASSERT_TRUE(StepUntil(fixture, [&] { return fixture.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
+    EXPECT_EQ(fixture.engine().time().timeScale(), 1.0f);
+    EXPECT_TRUE(fixture.harness().Logged("DONE IN UPDATE PLAYER DATA FUNCTION"));
+
+    // The server returned the stored record: 1120 ASA, the best of 900 kept, this run's 120 and 50.
+    EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120);
+    EXPECT_EQ(fixture.profile().getHighScore(), 900);
+    EXPECT_EQ(fixture.profile().getSessionAsaCount(), 120);
+    EXPECT_EQ(fixture.profile().getSessionScoreCount(), 50);
+    // The score post may still be under way when the summary opens (the summary does not wait for it).
+    std::vector<online::ThisWeekEntry> entries;
+    for (int i = 0; i < 100 && entries.empty(); ++i) entries = online::ParseThisWeekList(ThisWeek(fixture, "runner-1"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].score, "50") << "the week's list carries the run's score, not the best";
+}
+
+TEST_F(RunSync, APurchaseDuringTheRunIsConfirmedByTheRecordPost) {
+    RunFixture fixture({.hazardsTouch = false});
+    Join(fixture, "runner-2", [](PlayerData& p) { p.setNoOfAsa(800); });
+    fixture.harness().Step();
+    fixture.run().PauseGame();
+    fixture.harness().Step();
+    ASSERT_TRUE(RunFixture::Click(fixture.run().pausePurchaseFeather));
+    ASSERT_TRUE(StepUntil(fixture, [&] {
+        return RunFixture::TextOf(fixture.run().purchaseSuccessPanelText) == "FEATHER Purchase\nSuccessful!";
+    }));
+    EXPECT_EQ(fixture.profile().getNoOfFeatherMagnet(), 1);
+    EXPECT_EQ(fixture.profile().getNoOfAsa(), 50);
+    EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f) << "the game stays paused";
+}
+
+TEST_F(RunSync, AStoppedServerKeepsTheGameOverPanelAndARetrySucceedsWithoutAddingTheRunTwice) {
+    RunFixture fixture({.hazardsTouch = false});
+    Join(fixture, "runner-3", [](PlayerData& p) { p.setNoOfAsa(1000); });
+    fixture.harness().Step();
+    fixture.run().DoASAPickup(120);
+    fixture.run().DoObstacleHit(Constants::EVIL_POT);
+    server.Stop();
+    fixture.run().DoDone();
+    ASSERT_TRUE(StepUntil(fixture, [&] { return !fixture.run().errorMessage.empty(); }));
+    EXPECT_TRUE(fixture.run().gameOverPanel->activeSelf());
+    EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f);
+
+    ASSERT_TRUE(server.Restart());
+    fixture.run().DoDone();
+    ASSERT_TRUE(StepUntil(fixture, [&] { return fixture.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
+    EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120);
+}
