@@ -52,6 +52,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& sound, float volumeScale) {
     if (!sound) return;
     ++oneShots;
     lastOneShotName = sound->name;
+    oneShotLeft = std::max(oneShotLeft, sound->length());
     output().PlayOneShot(*sound, std::clamp(loudness * volumeScale, 0.0f, 1.0f));
 }
 
@@ -61,6 +62,7 @@ void AudioSource::setVolume(float value) {
 }
 
 void AudioSource::Advance(double seconds) {
+    oneShotLeft = std::max(0.0, oneShotLeft - seconds);
     if (!playing || !clip) return;
     playbackTime += seconds;
     double length = clip->length();

@@ -24,8 +24,8 @@ public:
     void Stop();
     /// Plays `sound` once over whatever plays, at `volumeScale` times the source's volume.
     void PlayOneShot(const AudioClipRef& sound, float volumeScale = 1.0f);
-    /// True while the clip plays.
-    bool isPlaying() const { return playing; }
+    /// True while the clip or a one-shot still sounds.
+    bool isPlaying() const { return playing || oneShotLeft > 0.0; }
     /// Seconds into the clip.
     double time() const { return playbackTime; }
     /// The source's volume, 0 to 1.
@@ -53,6 +53,7 @@ private:
     double playbackTime = 0.0;
     float loudness = 1.0f;
     int oneShots = 0;
+    double oneShotLeft = 0.0;
     std::string lastOneShotName;
 };
 

@@ -10,6 +10,12 @@ void SceneManager::Register(std::string name, Builder builder) {
     builders.insert_or_assign(std::move(name), std::move(builder));
 }
 
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : builders) names.push_back(entry.first);
+    return names;
+}
+
 bool SceneManager::Has(std::string_view name) const { return Find(name) != nullptr; }
 
 const SceneManager::Builder* SceneManager::Find(std::string_view name) const {

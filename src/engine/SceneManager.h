@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
 
     /// Registers the builder of the scene `name` (a second name may share a builder).
     void Register(std::string name, Builder builder);
+    /// Every registered scene name, in name order.
+    std::vector<std::string> Names() const;
     /// True when a scene of that name exists.
     bool Has(std::string_view name) const;
     /// Asks for `name` to replace the current scene at the end of the frame; an unknown name is

@@ -27,10 +27,13 @@ protected:
         harness.Step();
         return *harness.engine().FindObjectOfType<SummaryController>();
     }
-    int PlayingSources() {
+    // Music and soundtracks are the looping sources; one-shot effects may still be fading out.
+    int PlayingLoops() {
         int playing = 0;
         for (const auto& object : harness.engine().objects()) {
-            for (auto* source : object->GetComponentsInChildren<engine::AudioSource>(true)) playing += source->isPlaying();
+            for (auto* source : object->GetComponentsInChildren<engine::AudioSource>(true)) {
+                playing += source->isPlaying() && source->loop;
+            }
         }
         return playing;
     }
@@ -58,7 +61,7 @@ TEST_F(Summary, WithMusicOffTheScreenStaysSilent) {
     GameController::instance->isMusicOn = false;
     SoundController::instance->StopBgMusic();
     SoundController::instance->PlayGameplaySound();
-    ASSERT_GT(PlayingSources(), 0);
+    ASSERT_GT(PlayingLoops(), 0);
     Open();
-    EXPECT_EQ(PlayingSources(), 0) << "the run's soundtrack stops and no menu music starts";
+    EXPECT_EQ(PlayingLoops(), 0) << "the run's soundtrack stops and no menu music starts";
 }

@@ -198,7 +198,8 @@ TEST_F(SoundControllerTest, VoicesGoToTheThirdSourceAndEffectsToTheSecond) {
     sound->PlayPlayerSwipeSounds();
     EXPECT_EQ(sound->mySecondAudio->oneShotCount(), 3);
     EXPECT_EQ(voices.oneShotCount(), 2);
-    EXPECT_FALSE(voices.isPlaying()) << "one-shots leave the source's own clip alone";
+    EXPECT_EQ(voices.time(), 0.0) << "one-shots leave the source's own clip alone";
+    EXPECT_TRUE(voices.isPlaying()) << "while a voice still sounds the source counts as playing";
 }
 
 TEST_F(SoundControllerTest, MissingClipsAreLoggedAndPlayNothing) {

@@ -83,3 +83,14 @@ TEST(Audio, OutputHearsPlaysStopsVolumesAndOneShots) {
     EXPECT_EQ(source.oneShotCount(), 1);
     EXPECT_EQ(source.lastOneShot(), "PickUp");
 }
+
+TEST(Audio, AOneShotCountsAsPlayingUntilItEnds) {
+    SceneHarness h;
+    auto& source = h.engine().CreateObject("Monkey").AddComponent<engine::AudioSource>();
+    source.PlayOneShot(Clip("Chatter", 0.5));
+    EXPECT_TRUE(source.isPlaying()) << "so 'play when nothing plays' does not stack a clip every frame";
+    h.StepSeconds(0.4);
+    EXPECT_TRUE(source.isPlaying());
+    h.StepSeconds(0.2);
+    EXPECT_FALSE(source.isPlaying());
+}

@@ -71,6 +71,7 @@ TEST(Scenes, BothGameplayNamesOpenTheSameSceneAndUnknownNamesAreLogged) {
         ASSERT_TRUE(h.Load(name));
         EXPECT_NE(GameObject::Find("Track"), nullptr) << name;
     }
+    EXPECT_EQ(h.engine().scenes().Names(), (std::vector<std::string>{"GamePlayScene", "GameplayScene", "MainMenuScene"}));
     h.engine().scenes().LoadScene("NoSuchScene");
     h.Step();
     EXPECT_TRUE(h.Logged("NoSuchScene"));
