@@ -58,8 +58,15 @@ engine::Task GameManager::UpdatePlayer(int callerId, std::string product) {
 }
 
 void GameManager::GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std::string& product) {
+    PlayerData* profile = runsupport::Profile();
+    // A "Success" that is not a whole record is treated as a failed post: nothing is applied and
+    // the player stays where a failed post leaves them, free to press done again.
+    if (!profile || !online::ApplyRecordReply(responseText, *profile)) {
+        errorMessage = responseText;
+        engine().log().Write("The record reply could not be read: " + online::ReplyForLog(responseText));
+        return;
+    }
     if (callerId == 0) engine().time().setTimeScale(1.0f);
-    if (PlayerData* profile = runsupport::Profile()) online::ApplyRecordReply(responseText, *profile);
     engine().log().Write(online::ReplyForLog(responseText) + "DONE IN UPDATE PLAYER DATA FUNCTION");
     if (callerId == 0) {
         isWorking = false;

@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "foundation/Constants.h"
 #include "run/RunFixture.h"
+#include "support/CannedWebClient.h"
 
 using runtest::RunFixture;
 
@@ -64,4 +65,68 @@ TEST(RunEnd, WithTheNetworkDownDoneLeavesTheGameOverPanelUpWithTimeStopped) {
     EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f);
     EXPECT_TRUE(fixture.run().gameOverPanel->activeSelf());
     EXPECT_EQ(fixture.engine().scenes().activeSceneName(), scene);
+}
+
+namespace {
+
+// A record reply for the profile the fixture starts with, under `status`.
+std::string StoredRecord(const std::string& status, int asa) {
+    std::string reply = status + "|Ada|google_play_games|0|1000|1|" + std::to_string(asa);
+    for (int i = 0; i < 17; ++i) reply += "|0";
+    return reply + "|0|player-1";
+}
+
+}  // namespace
+
+TEST(RunEnd, RepliesThatAreNotAStoredRecordApplyNothingAndKeepTheGameOverPanel) {
+    struct Case {
+        const char* name;
+        std::string reply;
+    };
+    for (const Case& c : {Case{"returning", StoredRecord("Returning", 5)},
+                          Case{"success without the record", std::string("Success|Ada|google_play_games|0")},
+                          Case{"refusal", std::string("Error: forbidden")}}) {
+        SCOPED_TRACE(c.name);
+        RunFixture fixture({.profile = [](PlayerData& p) { p.setNoOfAsa(1000); }, .hazardsTouch = false});
+        auto canned = std::make_unique<testsupport::CannedWebClient>();
+        canned->Reply(200, c.reply);
+        canned->Reply(200, "Success");
+        fixture.engine().SetWebClient(std::move(canned));
+        fixture.harness().Step();
+        fixture.run().DoASAPickup(120);
+        fixture.run().DoObstacleHit(Constants::EVIL_POT);
+        std::string scene = fixture.engine().scenes().activeSceneName();
+        fixture.run().DoDone();
+        fixture.harness().Step(3);
+        EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120) << "the settlement stays, the reply changes nothing";
+        EXPECT_EQ(fixture.engine().scenes().activeSceneName(), scene);
+        EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f);
+        EXPECT_EQ(fixture.run().errorMessage.empty(), std::string(c.name) == "returning")
+            << "a Returning reply is logged, not kept as an error";
+    }
+}
+
+TEST(RunEnd, TheScorePostCarriesTheRunsScoreAndTheRecordTheBest) {
+    RunFixture fixture({.profile = [](PlayerData& p) { p.setHighScore(900); }, .hazardsTouch = false});
+    auto canned = std::make_unique<testsupport::CannedWebClient>();
+    auto* sent = canned.get();
+    fixture.engine().SetWebClient(std::move(canned));
+    fixture.harness().Step();
+    fixture.run().sessionScoreCount = 50;
+    fixture.run().DoObstacleHit(Constants::EVIL_POT);
+    fixture.run().DoDone();
+    ASSERT_EQ(sent->sent().size(), 2u);
+    const auto& record = sent->sent()[0];
+    EXPECT_TRUE(record.url.ends_with("player_update.php"));
+    ASSERT_EQ(record.form.size(), 25u);
+    EXPECT_EQ(record.form[3].key, "high_score");
+    EXPECT_EQ(record.form[3].value, "900");
+    const auto& score = sent->sent()[1];
+    EXPECT_TRUE(score.url.ends_with("highscore_update_fetch_two.php"));
+    std::vector<std::string> keys;
+    for (const auto& field : score.form) keys.push_back(field.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"player_id", "username", "player_login_type", "player_has_gotten_reward",
+                                              "high_score"}));
+    EXPECT_EQ(score.form[3].value, "0");
+    EXPECT_EQ(score.form[4].value, "50");
 }
