@@ -16,12 +16,14 @@ constexpr float ROLL_UNDER_FROM = 1.2f;
 constexpr float JUMP_OVER_UP_TO = 1.0f;
 constexpr double SPEED_WINDOW = 0.06;
 
-bool Classify(const engine::Collider& volume, ThreatKind& kind) {
+bool Classify(const engine::Collider& volume, ThreatKind& kind, bool& moves) {
     const engine::GameObject& object = volume.gameObject();
+    moves = true;
     if (object.GetComponent<MonkeyAttack>()) {
         kind = ThreatKind::Homing;
         return true;
     }
+    moves = object.GetComponent<ArrowScript>() != nullptr;
     bool hazard = object.GetComponent<ObstacleScript>() || object.GetComponent<ArrowScript>();
     bool solidOnly = object.GetComponent<BigClayPotScript>() ||
                      object.GetComponent<WitchChaserMotor>() ||
@@ -46,36 +48,49 @@ void TrackReader::Rescan(engine::Engine& engine) {
     for (engine::Collider* volume : engine.physics().colliders()) {
         if (!volume->isTrigger || !volume->gameObject().activeInHierarchy()) continue;
         ThreatKind kind;
-        if (!Classify(*volume, kind)) continue;
-        Tracked entry{volume, kind, volume->bounds().min.z, engine.time().time(), 0.0f};
+        bool moves;
+        if (!Classify(*volume, kind, moves)) continue;
+        engine::Bounds box = volume->bounds();
+        Tracked entry{volume,
+                      kind,
+                      moves,
+                      box,
+                      volume->transform().position(),
+                      box.min.z,
+                      engine.time().time(),
+                      0.0f};
         for (const Tracked& old : tracked) {
             if (old.volume.get() == volume) entry = old;
         }
         kept.push_back(entry);
     }
     tracked = std::move(kept);
-    objectCount = engine.objects().size();
-    colliderCount = engine.physics().colliders().size();
 }
 
 const std::vector<Threat>& TrackReader::Read(engine::Engine& engine) {
-    if (engine.objects().size() != objectCount ||
-        engine.physics().colliders().size() != colliderCount) {
-        Rescan(engine);
-    }
+    // Only new objects can bring new hazards, and they join at the end of the list; the ones that
+    // went read as gone by themselves.
+    engine::ObjectId newest =
+        engine.objects().empty() ? engine::ObjectId{} : engine.objects().back()->objectId();
+    if (!(newest == newestObject)) Rescan(engine);
+    newestObject = newest;
     threats.clear();
     double now = engine.time().time();
     for (Tracked& entry : tracked) {
         engine::Collider* volume = entry.volume.get();
         if (!volume || volume->gameObject().isBeingDestroyed()) continue;
-        engine::Bounds box = volume->bounds();
+        if (entry.moves) {
+            entry.box = volume->bounds();
+            entry.origin = volume->transform().position();
+        }
+        const engine::Bounds& box = entry.box;
         // Measured over a few physics steps: a frame without a step shows no movement at all.
         if (now - entry.lastTime >= SPEED_WINDOW) {
             entry.speedZ = static_cast<float>((box.min.z - entry.lastZ) / (now - entry.lastTime));
             entry.lastZ = box.min.z;
             entry.lastTime = now;
         }
-        threats.push_back(Threat{box, volume->transform().position(), entry.speedZ, entry.kind});
+        threats.push_back(Threat{box, entry.origin, entry.speedZ, entry.kind});
     }
     return threats;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/Object.h"
@@ -36,7 +37,8 @@ struct Threat {
 
 /// Reads the track the way a player looks at it: every hazard volume in the scene (obstacles,
 /// evil pots, the witch, her arrow and lightning, the monkey), with its movement along the track
-/// estimated from frame to frame. It looks the hazards up again only when objects came or went.
+/// estimated from frame to frame. It looks the hazards up again only when objects came, and
+/// measures again only the things that move (the monkey and the arrow).
 class TrackReader {
   public:
     /// The hazards now.
@@ -46,6 +48,9 @@ class TrackReader {
     struct Tracked {
         engine::Ref<engine::Collider> volume;
         ThreatKind kind;
+        bool moves;
+        engine::Bounds box;
+        glm::vec3 origin;
         float lastZ;
         double lastTime;
         float speedZ;
@@ -55,6 +60,5 @@ class TrackReader {
 
     std::vector<Tracked> tracked;
     std::vector<Threat> threats;
-    std::size_t objectCount = 0;
-    std::size_t colliderCount = 0;
+    engine::ObjectId newestObject;
 };
