@@ -100,6 +100,8 @@ TEST_F(MenuPlay, PlaySavesTheWholeRecordThenOpensTheRun) {
 }
 
 TEST_F(MenuPlay, NetworkDownShowsAMessageAndTheMenuStaysUsable) {
+    // A fresh client holds no kept-alive connection, so the server stops at once.
+    harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
     server.Stop();
     player().setNoOfAsa(555);
     MainMenuController& menu = OpenMenu();
