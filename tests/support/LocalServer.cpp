@@ -42,6 +42,10 @@ bool LocalServer::Launch(int wantedPort) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // Its diagnostics go to a file too, so a server left behind by a crashed test holds no pipe
+    // of the test runner's open.
+    std::filesystem::path diagnostics = folder / "stderr.log";
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, diagnostics.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
@@ -75,7 +79,16 @@ bool LocalServer::Launch(int wantedPort) {
 void LocalServer::Stop() {
     if (child <= 0) return;
     ::kill(child, SIGTERM);
+    // A kept-alive client connection can hold a graceful stop for seconds; tests need not wait.
     int status = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            child = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
     child = -1;
 }
