@@ -17,8 +17,10 @@ namespace {
 
 constexpr float LANE_X[3] = {-1.6f, 0.0f, 1.6f};
 // Half the runner's depth while it leans into a lane change, and half the corridor its body sweeps
-// along a lane.
+// along a lane: while it may still lean, and once it has settled in the lane.
 constexpr float RUNNER_HALF_DEPTH = 0.55f;
+constexpr float SETTLED_CORRIDOR_HALF_WIDTH = 0.44f;
+constexpr float SETTLE_SECONDS = 0.3f;
 // A body's volume also covers the way it came during the last physics step.
 constexpr float STEP_SECONDS = 0.02f;
 constexpr float CORRIDOR_HALF_WIDTH = 0.47f;
@@ -33,6 +35,7 @@ constexpr float CROSS_SECONDS = 0.3f;
 // Head room kept over a jumped thing and under a rolled one.
 constexpr float JUMP_MARGIN = 0.12f;
 constexpr float ROLL_MARGIN = 0.04f;
+constexpr float ROLL_LEAD = 0.12f;
 constexpr float ROLL_SECONDS = static_cast<float>(PlayerMotor::ROLL_SECONDS);
 constexpr float FRAME = 1.0f / 60.0f;
 // How far the standing runner's origin is above its feet.
@@ -46,9 +49,9 @@ struct Timing {
     float out = 0.0f;
 };
 
-bool InLane(const engine::Bounds& box, int lane) {
+bool InLane(const engine::Bounds& box, int lane, float corridor = CORRIDOR_HALF_WIDTH) {
     float x = LANE_X[lane];
-    return box.min.x < x + CORRIDOR_HALF_WIDTH && box.max.x > x - CORRIDOR_HALF_WIDTH;
+    return box.min.x < x + corridor && box.max.x > x - corridor;
 }
 
 }  // namespace
@@ -162,7 +165,10 @@ bool Autopilot::CanRoll(const Runner& runner, const Threat& threat) const {
         float left = ROLL_SECONDS - static_cast<float>(engine.time().time() - lastRollPress);
         earliest = std::max(earliest, left + FRAME);
     }
-    return t.in - ROLL_MARGIN >= earliest && t.out + ROLL_MARGIN - earliest <= ROLL_SECONDS - 0.06f;
+    // A roll may start any time up to just before the thing: it must fit under one roll, and the
+    // latest start must not come before the runner can roll again.
+    return t.in - ROLL_MARGIN >= earliest &&
+           t.out - t.in + 2.0f * ROLL_MARGIN <= ROLL_SECONDS - 0.06f;
 }
 
 bool Autopilot::PassableInLane(const Runner& runner, const Threat& threat) const {
@@ -177,8 +183,12 @@ Autopilot::LaneView Autopilot::ViewLane(const Runner& runner, const std::vector<
     LaneView view{HORIZON, HORIZON};
     for (const Threat& threat : threats) {
         // The monkey turns after the runner; it is played out on its own (DodgeMonkey).
-        if (threat.kind == ThreatKind::Homing || !InLane(threat.box, lane)) continue;
+        if (threat.kind == ThreatKind::Homing) continue;
         Timing t = TimeTo(threat, runner.position, runner.speed);
+        // Something a while ahead meets a runner settled in the lane, no longer leaning.
+        if (!InLane(threat.box, lane,
+                    t.in > SETTLE_SECONDS ? SETTLED_CORRIDOR_HALF_WIDTH : CORRIDOR_HALF_WIDTH))
+            continue;
         if (t.out < 0.0f || t.in > HORIZON) continue;
         float when = std::max(t.in, 0.0f);
         view.anyIn = std::min(view.anyIn, when);
@@ -256,7 +266,8 @@ void Autopilot::Plan(const Runner& runner, const std::vector<Threat>& threats,
     if (next->kind != ThreatKind::Rollable || !runner.grounded || runner.motor->getIsRolling())
         return;
     Timing t = TimeTo(*next, runner.position, runner.speed);
-    if (t.out + ROLL_MARGIN <= ROLL_SECONDS - 0.1f && t.in >= ROLL_MARGIN) {
+    // As late as it is safe, so the roll ends as late as it can and the lanes stay open till then.
+    if (t.in <= ROLL_LEAD && t.in >= ROLL_MARGIN && t.out + ROLL_MARGIN <= ROLL_SECONDS) {
         ++rollCount;
         lastRollPress = engine.time().time();
         Press(engine::Key::DownArrow, frame);
