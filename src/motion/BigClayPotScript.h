@@ -19,7 +19,7 @@ class BigClayPotScript : public engine::Component {
     void Update() override;
     /// Handles the runner's touch.
     void OnTriggerEnter(engine::Collider& other) override;
-    /// Plays one random brewing clip on `myAudio`.
+    /// Plays one random brewing clip as a one-shot on `myAudio`.
     void PlayMagicPotSounds();
 
   private:

@@ -29,9 +29,7 @@ void PlayCrash() {
 void PlayAnyClip(engine::AudioSource* source, const std::vector<engine::AudioClipRef>& clips) {
     if (!source || clips.empty()) return;
     int pick = source->engine().random().Range(0, static_cast<int>(clips.size()));
-    source->clip = clips[static_cast<std::size_t>(pick)];
-    source->loop = false;
-    source->Play();
+    source->PlayOneShot(clips[static_cast<std::size_t>(pick)]);
 }
 
 void KeepPlaying(engine::AudioSource* source, const std::vector<engine::AudioClipRef>& clips) {

@@ -22,8 +22,8 @@ bool RunnerIsImmune();
 void ReportHit(std::string_view obstacleType);
 /// The crash sound, if sound effects are on.
 void PlayCrash();
-/// Plays one clip of `clips`, drawn uniformly, on `source`; nothing when either is missing. The
-/// clip plays as the source's own, so `isPlaying` covers it and the next one waits for its end.
+/// Plays one clip of `clips`, drawn uniformly, as a one-shot on `source`; nothing when either is
+/// missing.
 void PlayAnyClip(engine::AudioSource* source, const std::vector<engine::AudioClipRef>& clips);
 /// While sound effects are on, starts a new clip of `clips` whenever `source` has gone quiet.
 void KeepPlaying(engine::AudioSource* source, const std::vector<engine::AudioClipRef>& clips);

@@ -30,7 +30,7 @@ class MonkeyAttack : public engine::Component {
     void Update() override;
     /// The runner's touch and a coconut's hit.
     void OnTriggerEnter(engine::Collider& other) override;
-    /// Plays one random chattering clip on `myAudio`.
+    /// Plays one random chattering clip as a one-shot on `myAudio`.
     void PlayMonkeyChatteringSounds();
 
   private:

@@ -179,7 +179,8 @@ TEST(EvilPotTest, ThePotBrewsAudiblyOnlyWhileSoundEffectsAreOn) {
         } else {
             EXPECT_EQ(audibleFrames, 0);
         }
-        EXPECT_EQ(pot.myAudio->oneShotCount(), 0) << "no pile of one-shots";
+        // One clip at a time: the next waits for the last to end.
+        EXPECT_LE(pot.myAudio->oneShotCount(), sfx ? 90 / 30 + 1 : 0);
     }
 }
 
