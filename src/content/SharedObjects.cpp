@@ -1,11 +1,6 @@
 #include "content/SharedObjects.h"
 
-#include <fmt/format.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "content/sound/SoundLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "foundation/DelegateHandler.h"
@@ -18,20 +13,7 @@
 
 namespace {
 
-// Until the synthesized sounds arrive, clips carry a name and a length only: the audio model
-// plays them silently with the right timing.
-engine::AudioClipRef Clip(std::string name, double seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::move(name);
-    clip->declaredLength = seconds;
-    return clip;
-}
-
-std::vector<engine::AudioClipRef> Clips(const std::string& stem, int count, double seconds) {
-    std::vector<engine::AudioClipRef> clips;
-    for (int i = 1; i <= count; ++i) clips.push_back(Clip(fmt::format("{}{}", stem, i), seconds));
-    return clips;
-}
+using sound::SoundLibrary;
 
 engine::AudioSource& AddSource(engine::GameObject& object, engine::AudioClipRef clip = nullptr) {
     auto& source = object.AddComponent<engine::AudioSource>();
@@ -42,8 +24,8 @@ engine::AudioSource& AddSource(engine::GameObject& object, engine::AudioClipRef 
 void AddSoundController(engine::Engine& engine) {
     engine::GameObject& object = engine.CreateObject("SoundController");
     // Order matters: menu music, gameplay soundtrack, voices.
-    AddSource(object, Clip("MenuMusic", 90.0));
-    engine::AudioClipRef soundtrack = Clip("GameplaySoundtrack", 120.0);
+    AddSource(object, SoundLibrary::Find(SoundLibrary::MENU_MUSIC));
+    engine::AudioClipRef soundtrack = SoundLibrary::Find(SoundLibrary::GAMEPLAY_SOUNDTRACK);
     AddSource(object, soundtrack);
     AddSource(object);
     // The effect sources are children, so they go wherever the sound player goes.
@@ -53,22 +35,22 @@ void AddSoundController(engine::Engine& engine) {
 
     auto& sound = object.AddComponent<SoundController>();
     sound.gameplaySoundtrack = soundtrack;
-    sound.startSound = Clip("RunStart", 1.5);
+    sound.startSound = SoundLibrary::Find(SoundLibrary::START);
     sound.mySecondAudio = second;
     sound.myThirdAudio = third;
-    sound.chaserAttackSounds = Clips("ChaserAttack", SoundController::CHASER_ATTACK_VOICES, 1.2);
-    sound.playerEndGameSounds = Clips("EndGame", SoundController::END_GAME_VOICES, 1.5);
-    sound.playerBuyLifeSounds = Clips("BuyLife", SoundController::BUY_LIFE_VOICES, 1.2);
-    sound.monkeyChatteringSounds = Clips("MonkeyChatter", 3, 1.0);
-    sound.magicPotSounds = Clips("MagicPot", 2, 1.0);
-    sound.playerSwipeSounds = Clips("Swipe", 3, 0.3);
-    sound.otherPowerUpSounds = Clips("PowerUp", 2, 0.8);
-    sound.crashSounds = Clips("Crash", 3, 0.6);
-    sound.superSandalsPowerUpSounds = Clips("SuperSandals", 1, 0.8);
-    sound.arrowSound = Clip("ArrowHit", 0.5);
-    sound.errorPopUpSound = Clip("ErrorPopUp", 0.4);
-    sound.purchaseSound = Clip("Purchase", 0.6);
-    sound.playerPickUpSound = Clip("PickUp", 0.2);
+    sound.chaserAttackSounds = SoundLibrary::Family(SoundLibrary::CHASER_ATTACK);
+    sound.playerEndGameSounds = SoundLibrary::Family(SoundLibrary::END_GAME);
+    sound.playerBuyLifeSounds = SoundLibrary::Family(SoundLibrary::BUY_LIFE);
+    sound.monkeyChatteringSounds = SoundLibrary::Family(SoundLibrary::MONKEY_CHATTER);
+    sound.magicPotSounds = SoundLibrary::Family(SoundLibrary::MAGIC_POT);
+    sound.playerSwipeSounds = SoundLibrary::Family(SoundLibrary::SWIPE);
+    sound.otherPowerUpSounds = SoundLibrary::Family(SoundLibrary::POWER_UP);
+    sound.crashSounds = SoundLibrary::Family(SoundLibrary::CRASH);
+    sound.superSandalsPowerUpSounds = SoundLibrary::Family(SoundLibrary::SUPER_SANDALS);
+    sound.arrowSound = SoundLibrary::Find(SoundLibrary::ARROW);
+    sound.errorPopUpSound = SoundLibrary::Find(SoundLibrary::ERROR_POP_UP);
+    sound.purchaseSound = SoundLibrary::Find(SoundLibrary::PURCHASE);
+    sound.playerPickUpSound = SoundLibrary::Find(SoundLibrary::PICKUP);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "content/art/FigurePoser.h"
 #include "content/art/PropModels.h"
 #include "content/art/RunnerModels.h"
+#include "content/sound/DistanceFade.h"
+#include "content/sound/SoundLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/CharacterController.h"
 #include "engine/Collider.h"
@@ -116,6 +118,9 @@ engine::TemplateRef Monkey() {
         art::CreatureModels::BuildMonkey(object);
         auto& attack = object.AddComponent<MonkeyAttack>();
         attack.myAudio = object.AddComponent<engine::AudioSource>();
+        attack.monkeyChatteringSounds =
+            sound::SoundLibrary::Family(sound::SoundLibrary::MONKEY_CHATTER);
+        object.AddComponent<sound::DistanceFade>().loudest = 0.8f;
     });
     return monkey;
 }

@@ -11,6 +11,8 @@
 #include "content/art/Region.h"
 #include "content/art/TrackScenery.h"
 #include "content/gameplay/TrackLayout.h"
+#include "content/sound/DistanceFade.h"
+#include "content/sound/SoundLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -89,6 +91,8 @@ void AddThing(engine::GameObject& tile, LaneThing thing, int lane, float z) {
     if (thing == LaneThing::Pot) {
         auto& pot = object.AddComponent<BigClayPotScript>();
         pot.myAudio = object.AddComponent<engine::AudioSource>();
+        pot.magicPotSounds = sound::SoundLibrary::Family(sound::SoundLibrary::MAGIC_POT);
+        object.AddComponent<sound::DistanceFade>().loudest = 0.45f;
         art::PropModels::BuildEvilPot(object);
         return;
     }
