@@ -78,6 +78,36 @@ RegionLook RegionLook::For(Region region) {
     return look;
 }
 
+RegionLook RegionLook::Of(const engine::Camera& camera, const engine::Light& light) {
+    RegionLook look;
+    look.skyTop = camera.skyTop;
+    look.skyHorizon = camera.skyHorizon;
+    look.sunColour = camera.sunColour;
+    look.fogColour = camera.fogColour;
+    look.fogStart = camera.fogStart;
+    look.fogEnd = camera.fogEnd;
+    look.lightColour = light.colour;
+    look.lightIntensity = light.intensity;
+    look.skyAmbient = light.skyAmbient;
+    look.groundAmbient = light.groundAmbient;
+    return look;
+}
+
+RegionLook RegionLook::Mix(const RegionLook& from, const RegionLook& to, float t) {
+    RegionLook look = to;
+    look.skyTop = glm::mix(from.skyTop, to.skyTop, t);
+    look.skyHorizon = glm::mix(from.skyHorizon, to.skyHorizon, t);
+    look.sunColour = glm::mix(from.sunColour, to.sunColour, t);
+    look.fogColour = glm::mix(from.fogColour, to.fogColour, t);
+    look.fogStart = glm::mix(from.fogStart, to.fogStart, t);
+    look.fogEnd = glm::mix(from.fogEnd, to.fogEnd, t);
+    look.lightColour = glm::mix(from.lightColour, to.lightColour, t);
+    look.lightIntensity = glm::mix(from.lightIntensity, to.lightIntensity, t);
+    look.skyAmbient = glm::mix(from.skyAmbient, to.skyAmbient, t);
+    look.groundAmbient = glm::mix(from.groundAmbient, to.groundAmbient, t);
+    return look;
+}
+
 void RegionLook::Apply(engine::Camera& camera, engine::Light& light) const {
     camera.clear = engine::CameraClear::Sky;
     camera.skyTop = skyTop;

@@ -31,6 +31,10 @@ struct RegionLook {
 
     /// The look of `region`.
     static RegionLook For(Region region);
+    /// The sky, fog and light a camera and a light show now (the ground colours stay default).
+    static RegionLook Of(const engine::Camera& camera, const engine::Light& light);
+    /// The sky, fog and light part of the way (`t` from 0 to 1) from `from` to `to`.
+    static RegionLook Mix(const RegionLook& from, const RegionLook& to, float t);
     /// Gives a camera the region's sky and fog, and a light its colours and its direction (low
     /// from behind the camera's right shoulder, so the runner's back is lit).
     void Apply(engine::Camera& camera, engine::Light& light) const;

@@ -7,6 +7,7 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/ModelParts.h"
 #include "content/art/RegionLook.h"
+#include "content/art/RegionSkyChange.h"
 #include "engine/Engine.h"
 
 namespace art {
@@ -362,6 +363,7 @@ void TrackScenery::BuildBridge(engine::GameObject& tile, float length) {
         }
     }
     ModelParts::Add(tile, "Bridge", {0, 0, 0}, m.Build("bridge"));
+    tile.AddComponent<RegionSkyChange>();
     MeshBuilder water(79);
     water.SetShadeVariation(0.0f);
     water.Quad({-GROUND_HALF_WIDTH, -0.9f, riverFrom + 0.8f},

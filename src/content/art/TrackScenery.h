@@ -20,7 +20,8 @@ class TrackScenery {
     /// Adds the scenery of an ordinary tile of `region`; `variant` (0–6, or 7–11 for the power-up
     /// tiles) picks one of the layouts of houses, trees and rocks.
     static void BuildTile(engine::GameObject& tile, Region region, int variant, float length);
-    /// Adds the bridge: the river across the track, the plank deck with its rails, the banks.
+    /// Adds the bridge: the river across the track, the plank deck with its rails, the banks, and
+    /// the change of sky into the next region as the runner crosses.
     static void BuildBridge(engine::GameObject& tile, float length);
 };
 
