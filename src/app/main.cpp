@@ -2,17 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/AssetFolder.h"
+#include "app/RunMoment.h"
 #include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
 #include "content/art/ArtGallery.h"
@@ -33,6 +34,7 @@ struct Flags {
     std::optional<double> seconds;
     std::string screenshot;
     std::string scene;
+    std::string moment;
     int width = 540;
     int height = 960;
     bool fullscreen = false;
@@ -40,23 +42,17 @@ struct Flags {
     std::string apiUrl;
     bool realTime = false;
     bool listScenes = false;
+    bool listMoments = false;
     bool autoplay = false;
     std::uint32_t seed = 1;
 };
 
-// The scenes this program can open: the game's, then the art gallery's.
+// The scenes this program can open, each once: the run's second name opens the same scene.
 std::vector<std::string> KnownScenes(engine::Engine& core) {
-    const std::string_view game[] = {
-        SceneNames::SPLASH_SCENE,       SceneNames::LOGIN_SCENE,
-        SceneNames::MAIN_MENU_SCENE,    SceneNames::GAMEPLAY_SCENE,
-        SceneNames::GAME_SUMMARY_SCENE, SceneNames::RUNNER_SELECT_SCENE,
-        SceneNames::SHOP_SCENE,         SceneNames::LEADERBOARD_SCENE,
-        SceneNames::SETTINGS_SCENE,     SceneNames::USER_PROFILE_SCENE};
     std::vector<std::string> names;
-    for (std::string_view name : game) {
-        if (core.scenes().Has(name)) names.emplace_back(name);
+    for (std::string& name : core.scenes().Names()) {
+        if (name != SceneNames::GAME_PLAY_SCENE) names.push_back(std::move(name));
     }
-    for (const std::string& name : art::ArtGallery::Names()) names.push_back(name);
     return names;
 }
 
@@ -90,9 +86,26 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
         core.log().Write(fmt::format("Screenshot impossible: {}", error));
         return EXIT_FAILURE;
     }
-    if (!core.LoadSceneNow(flags.scene)) return EXIT_FAILURE;
-    if (!platform.Screenshot(flags.screenshot, flags.seconds.value_or(1.0), flags.width,
-                             flags.height, error)) {
+    const std::string scene =
+        flags.moment.empty() ? flags.scene : std::string(SceneNames::GAMEPLAY_SCENE);
+    if (!core.LoadSceneNow(scene)) return EXIT_FAILURE;
+    std::unique_ptr<RunMoment> moment;
+    double seconds = flags.seconds.value_or(1.0);
+    if (!flags.moment.empty()) {
+        moment = RunMoment::Make(core, flags.moment);
+        if (!moment) {
+            core.log().Write(
+                fmt::format("No moment '{}' (--list-moments names them)", flags.moment));
+            return EXIT_FAILURE;
+        }
+        if (flags.seconds) moment->setLeadIn(*flags.seconds);
+        seconds = moment->longest();
+        core.input().SetSource(moment.get());
+    }
+    const bool taken = platform.Screenshot(flags.screenshot, seconds, flags.width, flags.height,
+                                           error, [&] { return moment && moment->Shows(); });
+    core.input().SetSource(nullptr);
+    if (!taken) {
         core.log().Write(fmt::format("Screenshot failed: {}", error));
         return EXIT_FAILURE;
     }
@@ -115,8 +128,9 @@ void UseApiUrl(engine::Engine& core, std::string url) {
 // Holds a headless frame back until the real clock has caught up with the game's, so replies of
 // a real web API server arrive within the seconds played.
 void KeepToRealTime(engine::Engine& core, std::chrono::steady_clock::time_point start) {
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(core.time().unscaledTime())));
+    std::this_thread::sleep_until(start +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(core.time().unscaledTime())));
 }
 
 }  // namespace
@@ -131,8 +145,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", flags.headless, "Run the scenes without window or sound device");
     auto* secondsOption = cli.add_option(
         "--seconds", seconds, "Stop after this many seconds (of game time when headless)");
-    auto* shotOption = cli.add_option("--screenshot", flags.screenshot,
-                                      "Play a scene for --seconds (default 1) and write it as PNG");
+    auto* shotOption =
+        cli.add_option("--screenshot", flags.screenshot,
+                       "Play a scene (or a moment) for --seconds (default 1) and write it as PNG");
     cli.add_option("--scene", flags.scene, "The scene to open instead of the first one");
     cli.add_option("--width", flags.width, "Window (or screenshot) width in pixels")
         ->check(CLI::Range(64, 8192));
@@ -141,15 +156,25 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", flags.fullscreen, "Open full screen (F11 switches)");
     cli.add_flag("--gles", flags.gles, "Draw with OpenGL ES 3.0 instead of desktop OpenGL 3.3");
     cli.add_option("--api-url", flags.apiUrl,
-                   "Web API base URL (\"http://HOST:PORT/apis/\"); default: $DLD_API_URL, else the built-in one");
-    cli.add_flag("--real-time", flags.realTime,
-                 "With --headless: play at the pace of the real clock, so web replies arrive in time")
+                   "Web API base URL (\"http://HOST:PORT/apis/\"); default: $DLD_API_URL, else the "
+                   "built-in one");
+    cli.add_flag(
+           "--real-time", flags.realTime,
+           "With --headless: play at the pace of the real clock, so web replies arrive in time")
         ->needs(cli.get_option("--headless"));
     cli.add_flag("--list-scenes", flags.listScenes,
                  "Print the name of every scene that can be opened, one a line");
-    shotOption->needs(cli.get_option("--scene"))->excludes(cli.get_option("--headless"));
-    cli.add_flag("--autoplay", flags.autoplay,
-                 "With --headless: the autopilot plays one run for --seconds and prints its summary")
+    auto* momentOption = cli.add_option(
+        "--moment", flags.moment,
+        "With --screenshot: a moment of a run to show (the gameplay scene; --seconds of play "
+        "before it)");
+    cli.add_flag("--list-moments", flags.listMoments,
+                 "Print the name of every moment --moment can show, one a line");
+    momentOption->needs(shotOption)->excludes(cli.get_option("--scene"));
+    shotOption->excludes(cli.get_option("--headless"));
+    cli.add_flag(
+           "--autoplay", flags.autoplay,
+           "With --headless: the autopilot plays one run for --seconds and prints its summary")
         ->needs(cli.get_option("--headless"))
         ->needs(secondsOption);
     cli.add_option("--seed", flags.seed, "Seed of the autoplay run's random numbers")
@@ -163,6 +188,10 @@ int main(int argc, char** argv) {
     UseApiUrl(core, flags.apiUrl);
     RegisterScenes(core);
     art::ArtGallery::Register(core);
+    if (flags.listMoments) {
+        for (const std::string& name : RunMoment::Names()) std::printf("%s\n", name.c_str());
+        return EXIT_SUCCESS;
+    }
     if (flags.listScenes) {
         for (const std::string& name : KnownScenes(core)) std::printf("%s\n", name.c_str());
         return EXIT_SUCCESS;
@@ -171,7 +200,13 @@ int main(int argc, char** argv) {
     if (assets.empty())
         core.log().Write("No assets folder with the fonts found: texts will not show");
 
-    if (!flags.screenshot.empty()) return TakeScreenshot(core, flags, assets);
+    if (!flags.screenshot.empty()) {
+        if (flags.scene.empty() && flags.moment.empty()) {
+            core.log().Write("--screenshot needs --scene or --moment");
+            return EXIT_FAILURE;
+        }
+        return TakeScreenshot(core, flags, assets);
+    }
 
 #ifdef DLD_HAS_NET
     core.SetWebClient(std::make_unique<engine::CurlWebClient>());

@@ -26,8 +26,9 @@ bool HaveDisplay() {
     return display && *display;
 }
 
-std::vector<std::string> Scenes() {
-    apptest::ProcessResult listed = RunGame({"--list-scenes"}, 30.0);
+// The names the game prints for a listing flag, one a line.
+std::vector<std::string> Listed(const std::string& flag) {
+    apptest::ProcessResult listed = RunGame({flag}, 30.0);
     std::vector<std::string> names;
     std::stringstream lines(listed.output);
     std::string line;
@@ -38,17 +39,33 @@ std::vector<std::string> Scenes() {
     return names;
 }
 
+// Takes a picture with the screenshot flags plus `what` ("--scene NAME …" or "--moment NAME"),
+// into `file`.
+Picture ShootInto(const std::filesystem::path& folder, const std::filesystem::path& file,
+                  const std::vector<std::string>& what) {
+    std::vector<std::string> arguments{"--data-dir", (folder / "data").string(), "--screenshot",
+                                       file.string()};
+    arguments.insert(arguments.end(), what.begin(), what.end());
+    apptest::ProcessResult run = RunGame(arguments);
+    EXPECT_FALSE(run.timedOut) << file;
+    EXPECT_EQ(run.exitCode, 0) << file << ":\n" << run.output;
+    return Picture::Load(file);
+}
+
 Picture Shoot(const std::filesystem::path& folder, const std::string& scene, double seconds,
               const std::vector<std::string>& extra = {}) {
-    std::filesystem::path file = folder / (scene + "-" + std::to_string(seconds) + ".png");
-    std::vector<std::string> arguments{
-        "--data-dir", (folder / "data").string(), "--screenshot", file.string(), "--scene", scene,
-        "--seconds",  std::to_string(seconds)};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    apptest::ProcessResult run = RunGame(arguments);
-    EXPECT_FALSE(run.timedOut) << scene;
-    EXPECT_EQ(run.exitCode, 0) << scene << ":\n" << run.output;
-    return Picture::Load(file);
+    std::vector<std::string> what{"--scene", scene, "--seconds", std::to_string(seconds)};
+    what.insert(what.end(), extra.begin(), extra.end());
+    return ShootInto(folder, folder / (scene + "-" + std::to_string(seconds) + ".png"), what);
+}
+
+// Where the pictures of every scene and moment are kept, when $DLD_KEEP_SCREENSHOTS names a
+// folder (docs/screenshots is made so); else nowhere.
+std::filesystem::path KeptPictures() {
+    const char* folder = std::getenv("DLD_KEEP_SCREENSHOTS");
+    if (!folder || !*folder) return {};
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -63,27 +80,60 @@ class ScreenshotTest : public ::testing::Test {
     std::filesystem::path folder;
 };
 
-TEST_F(ScreenshotTest, EverySceneDrawsAPictureOfItsOwn) {
-    std::vector<std::string> scenes = Scenes();
+// Every scene after 1.5 s, and the run at each of its moments: each shows something, and no two
+// look alike.
+TEST_F(ScreenshotTest, EverySceneAndEveryMomentOfARunDrawAPictureOfTheirOwn) {
+    std::vector<std::string> scenes = Listed("--list-scenes");
     ASSERT_GE(scenes.size(), 10u) << "the game lists too few scenes";
+    std::vector<std::string> moments = Listed("--list-moments");
+    const std::set<std::string> expectedMoments{"lane-change", "jump",   "roll",
+                                                "bridge",      "flight", "game-over"};
+    EXPECT_EQ(std::set<std::string>(moments.begin(), moments.end()), expectedMoments);
+    const std::filesystem::path kept = KeptPictures();
+
     std::map<std::string, Picture> pictures;
-    for (const std::string& scene : scenes) {
-        SCOPED_TRACE(scene);
-        Picture picture = Shoot(folder, scene, 1.5);
+    auto check = [&](const std::string& name, const std::filesystem::path& file, Picture picture) {
+        SCOPED_TRACE(name);
         ASSERT_EQ(picture.width, 540);
         ASSERT_EQ(picture.height, 960);
-        if (STILL_EMPTY.count(scene)) {
+        if (STILL_EMPTY.count(name)) {
             if (!picture.Blank())
-                std::cout << scene << " draws something now: take it off STILL_EMPTY\n";
-            continue;
+                std::cout << name << " draws something now: take it off STILL_EMPTY\n";
+            return;
         }
         EXPECT_FALSE(picture.Blank())
             << "colours " << picture.DistinctColours() << ", spread " << picture.BrightnessSpread();
         for (const auto& [other, earlier] : pictures) {
             EXPECT_GT(picture.MeanDifference(earlier), 2.0) << "looks the same as " << other;
         }
-        pictures.emplace(scene, std::move(picture));
+        if (!kept.empty())
+            std::filesystem::copy_file(file, kept / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        pictures.emplace(name, std::move(picture));
+    };
+    for (const std::string& scene : scenes) {
+        const std::filesystem::path file = folder / (scene + ".png");
+        check(scene, file, ShootInto(folder, file, {"--scene", scene, "--seconds", "1.5"}));
     }
+    for (const std::string& moment : moments) {
+        const std::string name = "GameplayScene-" + moment;
+        const std::filesystem::path file = folder / (name + ".png");
+        check(name, file, ShootInto(folder, file, {"--moment", moment}));
+    }
+}
+
+TEST_F(ScreenshotTest, AMomentWaitsForItsLeadInAndUnknownMomentsAreRefused) {
+    Picture early = ShootInto(folder, folder / "early.png", {"--moment", "jump", "--seconds", "2"});
+    Picture late = ShootInto(folder, folder / "late.png", {"--moment", "jump", "--seconds", "6"});
+    EXPECT_FALSE(early.Blank());
+    EXPECT_GT(early.MeanDifference(late), 2.0) << "the lead-in moves the jump along the track";
+
+    apptest::ProcessResult unknown =
+        RunGame({"--data-dir", (folder / "data").string(), "--screenshot",
+                 (folder / "none.png").string(), "--moment", "somersault"});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_NE(unknown.output.find("No moment 'somersault'"), std::string::npos) << unknown.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
 }
 
 TEST_F(ScreenshotTest, TheRunMovesOnBetweenTwoMoments) {

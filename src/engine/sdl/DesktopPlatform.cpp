@@ -157,7 +157,8 @@ int DesktopPlatform::Run() {
 }
 
 bool DesktopPlatform::Screenshot(const std::filesystem::path& file, double playSeconds, int width,
-                                 int height, std::string& error) {
+                                 int height, std::string& error,
+                                 const std::function<bool()>& shown) {
     GlOffscreenTarget target;
     if (!target.Create(width, height)) {
         error = fmt::format("no off-screen picture of {}x{} pixels", width, height);
@@ -166,9 +167,11 @@ bool DesktopPlatform::Screenshot(const std::filesystem::path& file, double playS
     engine.application().setScreenSize(width, height);
     input.SetScreen(width, height, 1.0f);
     const int frames = std::max(1, static_cast<int>(std::lround(playSeconds / FIXED_FRAME)));
-    for (int i = 0; i < frames; ++i) {
+    bool last = false;
+    for (int i = 0; i < frames && !last; ++i) {
         if (i % 30 == 0) SDL_PumpEvents();
-        if (i == frames - 1) {
+        last = i == frames - 1 || (shown && shown());
+        if (last) {
             engine.SetRenderer([&] {
                 target.Bind(true);
                 renderer.Draw(engine, width, height);
@@ -182,7 +185,8 @@ bool DesktopPlatform::Screenshot(const std::filesystem::path& file, double playS
     target.Bind(false);
     if (!FrameCapture::SavePng(frame, file, error)) return false;
     engine.log().Write(fmt::format("Screenshot of '{}' after {:.2f} s written to {}",
-                                   engine.scenes().activeSceneName(), playSeconds, file.string()));
+                                   engine.scenes().activeSceneName(), engine.time().unscaledTime(),
+                                   file.string()));
     return true;
 }
 

@@ -48,10 +48,11 @@ class DesktopPlatform {
     /// Runs frames at the display's rate until the window closes, the game quits or the time is
     /// up; returns the process exit code.
     int Run();
-    /// Plays `seconds` of the loaded scene in fixed sixtieths of a second, draws the last frame at
-    /// `width` × `height` pixels off screen and writes it to `file` as PNG; false with the reason.
+    /// Plays `seconds` of the loaded scene in fixed sixtieths of a second (or fewer: up to the
+    /// frame after `shown` first returns true), draws the last frame at `width` × `height` pixels
+    /// off screen and writes it to `file` as PNG; false with the reason.
     bool Screenshot(const std::filesystem::path& file, double seconds, int width, int height,
-                    std::string& error);
+                    std::string& error, const std::function<bool()>& shown = {});
 
     /// Runs the engine without window or sound: fixed sixtieths of a second, as fast as the machine
     /// goes, for `seconds` of game time (until the game quits when none); returns the exit code.
