@@ -16,6 +16,7 @@
 #include "app/RunMoment.h"
 #include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
+#include "content/art/AppPictures.h"
 #include "content/art/ArtGallery.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopPlatform.h"
@@ -79,6 +80,7 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
     options.window.hidden = true;
     options.window.gles = flags.gles;
     options.fontFolder = assets / "fonts";
+    options.pictures = art::AppPictures::Find;
     options.silent = true;
     engine::sdl::DesktopPlatform platform(core);
     std::string error;
@@ -237,6 +239,7 @@ int main(int argc, char** argv) {
     options.window.fullscreen = flags.fullscreen;
     options.window.gles = flags.gles;
     options.fontFolder = assets / "fonts";
+    options.pictures = art::AppPictures::Find;
     options.seconds = flags.seconds;
     options.afterFrame = [&] { sceneLog.Check(); };
     engine::sdl::DesktopPlatform platform(core);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/AppPictures.h"
 #include "content/art/CreatureModels.h"
 #include "content/art/FigurePoser.h"
 #include "content/art/LookRotation.h"
@@ -219,6 +220,28 @@ void BuildWidgets(engine::Engine& engine) {
     Label(turned, "SALE", {0.5f, 0.5f}, 40.0f);
 }
 
+// Every app picture by name, large and small, on a dark card and on a light one.
+void BuildPictures(engine::Engine& engine) {
+    AddCamera(engine, {0, 2.0f, 6.0f}, {0, 2.0f, 0.0f}, Region::South);
+    engine::GameObject& canvas = UiCanvas(engine);
+    Label(canvas, "PICTURES", {0.5f, 0.95f}, 80.0f);
+    Panel(canvas, {0.5f, 0.5f}, {1000.0f, 1560.0f}, {0.05f, 0.04f, 0.12f, 0.85f});
+    Panel(canvas, {0.5f, 0.1f}, {1000.0f, 170.0f}, {0.95f, 0.9f, 0.8f, 1.0f});
+    const std::vector<std::string>& names = AppPictures::Names();
+    constexpr int COLUMNS = 4;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int column = static_cast<int>(i) % COLUMNS;
+        const int row = static_cast<int>(i) / COLUMNS;
+        const glm::vec2 anchor{0.16f + 0.226f * static_cast<float>(column),
+                               0.83f - 0.165f * static_cast<float>(row)};
+        Panel(canvas, anchor, {200.0f, 200.0f}, glm::vec4(1.0f)).setSprite(names[i]);
+        Label(canvas, names[i], anchor, 24.0f, {0.85f, 0.82f, 0.95f, 1.0f}, {0.0f, -130.0f});
+        // The same picture at the size of a counter's icon, on light and on dark.
+        const glm::vec2 small{0.06f + 0.068f * static_cast<float>(i), 0.1f};
+        Panel(canvas, small, {64.0f, 64.0f}, glm::vec4(1.0f)).setSprite(names[i]);
+    }
+}
+
 void BuildPoses(engine::Engine& engine) {
     Stage(engine, Region::South, 3);
     const std::initializer_list<const char*> poses[] = {
@@ -351,9 +374,9 @@ void BuildTrack(engine::Engine& engine, Region region, bool bridge) {
 
 const std::vector<std::string>& ArtGallery::Names() {
     static const std::vector<std::string> names = {
-        "ArtGallery",          "ArtGalleryPoses", "ArtGalleryWidgets",
-        "ArtGalleryCreatures", "ArtGalleryItems", "ArtGalleryNorth",
-        "ArtGallerySouth",     "ArtGalleryEast",  "ArtGalleryBridge"};
+        "ArtGallery",       "ArtGalleryPoses",   "ArtGalleryWidgets", "ArtGalleryCreatures",
+        "ArtGalleryItems",  "ArtGalleryNorth",   "ArtGallerySouth",   "ArtGalleryEast",
+        "ArtGalleryBridge", "ArtGalleryPictures"};
     return names;
 }
 
@@ -367,7 +390,8 @@ void ArtGallery::Register(engine::Engine& engine) {
         [](engine::Engine& e) { BuildTrack(e, Region::North, false); },
         [](engine::Engine& e) { BuildTrack(e, Region::South, false); },
         [](engine::Engine& e) { BuildTrack(e, Region::East, false); },
-        [](engine::Engine& e) { BuildTrack(e, Region::North, true); }};
+        [](engine::Engine& e) { BuildTrack(e, Region::North, true); },
+        BuildPictures};
     for (std::size_t i = 0; i < builders.size(); ++i)
         engine.scenes().Register(Names()[i], builders[i]);
 }

@@ -34,6 +34,7 @@ bool DesktopPlatform::Open(const DesktopOptions& chosen, std::string& error) {
         error = "the renderer could not start: " + shaderError;
         return false;
     }
+    renderer.ui().setPictures(options.pictures);
     if (!renderer.ui().hasFont()) {
         engine.log().Write(
             fmt::format("No UI font in '{}': texts will not show", options.fontFolder.string()));

@@ -23,6 +23,8 @@ struct DesktopOptions {
     WindowOptions window;
     /// Where the UI fonts are.
     std::filesystem::path fontFolder;
+    /// Where images find the app's pictures by name.
+    GlUiRenderer::PictureLookup pictures;
     /// Ends the game after this many seconds (of real time in a window, of game time headless).
     std::optional<double> seconds;
     /// Opens no sound device (screenshots).

@@ -24,6 +24,7 @@ class GlRenderer {
     const GlWorldRenderer& world() const { return worldRenderer; }
     /// The UI part.
     const GlUiRenderer& ui() const { return uiRenderer; }
+    GlUiRenderer& ui() { return uiRenderer; }
 
   private:
     GlWorldRenderer worldRenderer;

@@ -135,8 +135,20 @@ const GlUiRenderer::Texture* GlUiRenderer::TextTexture(const std::string& line, 
     return &texts.emplace(key, texture).first->second;
 }
 
-const GlUiRenderer::Texture* GlUiRenderer::SpriteTexture(const Image& image) {
+const Sprite* GlUiRenderer::Shown(const Image& image) {
     const SpriteRef& sprite = image.sprite();
+    if (!sprite) return nullptr;
+    if (sprite->pixels || sprite->name.empty()) return sprite.get();
+    auto found = namedPictures.find(sprite->name);
+    if (found == namedPictures.end()) {
+        // Asked once per name: a name without a picture stays without one.
+        found =
+            namedPictures.emplace(sprite->name, pictures ? pictures(sprite->name) : nullptr).first;
+    }
+    return found->second ? found->second.get() : sprite.get();
+}
+
+const GlUiRenderer::Texture* GlUiRenderer::SpriteTexture(const Sprite* sprite) {
     if (!sprite || !sprite->pixels || sprite->textureWidth <= 0 || sprite->textureHeight <= 0)
         return nullptr;
     const void* key = sprite->pixels.get();
@@ -154,6 +166,9 @@ const GlUiRenderer::Texture* GlUiRenderer::SpriteTexture(const Image& image) {
         return nullptr;
     Texture texture{Upload(sprite->textureWidth, sprite->textureHeight, sprite->pixels->data()),
                     sprite->textureWidth, sprite->textureHeight, frame};
+    // Pictures are often drawn smaller than they are painted: mipmaps keep them smooth.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     std::weak_ptr<const void> watch = std::static_pointer_cast<const void>(sprite->pixels);
     return &sprites.emplace(key, std::make_pair(watch, texture)).first->second.second;
 }
@@ -177,13 +192,14 @@ void GlUiRenderer::DrawFan(const std::vector<glm::vec2>& positions,
 void GlUiRenderer::DrawImage(const UIDrawItem& item, const Image& image) {
     std::vector<glm::vec2> shape = image.FillShape();
     if (shape.empty()) return;
-    const Texture* texture = SpriteTexture(image);
+    const Sprite* sprite = Shown(image);
+    const Texture* texture = SpriteTexture(sprite);
     std::vector<glm::vec2> positions;
     std::vector<glm::vec2> uvs;
     glm::vec2 uvMin{0.0f}, uvMax{1.0f};
-    if (texture && image.sprite()->rect.width() > 0.0f) {
-        uvMin = image.sprite()->rect.min / glm::vec2(texture->width, texture->height);
-        uvMax = image.sprite()->rect.max / glm::vec2(texture->width, texture->height);
+    if (texture && sprite->rect.width() > 0.0f) {
+        uvMin = sprite->rect.min / glm::vec2(texture->width, texture->height);
+        uvMax = sprite->rect.max / glm::vec2(texture->width, texture->height);
     }
     for (glm::vec2 unit : shape) {
         positions.push_back(OnRect(item, unit));

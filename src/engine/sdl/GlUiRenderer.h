@@ -4,14 +4,17 @@
 #include <epoxy/gl.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/sdl/GlProgram.h"
 #include "engine/sdl/GlShaderSources.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UIDrawItem.h"
 
 namespace engine {
@@ -27,6 +30,9 @@ namespace engine::sdl {
 /// Buttons look pressed or disabled through the tint the draw list gives their images.
 class GlUiRenderer {
   public:
+    /// Finds the app's picture of a name (null when there is none).
+    using PictureLookup = std::function<SpriteRef(std::string_view name)>;
+
     GlUiRenderer() = default;
     ~GlUiRenderer();
     GlUiRenderer(const GlUiRenderer&) = delete;
@@ -37,6 +43,9 @@ class GlUiRenderer {
     bool Initialise(GlDialect dialect, const std::filesystem::path& fontFolder, std::string& error);
     /// True when the UI font could be opened.
     bool hasFont() const { return fontFound; }
+    /// Where images whose sprite has a name but no pixels find their picture (without one they
+    /// show their colour alone).
+    void setPictures(PictureLookup lookup) { pictures = std::move(lookup); }
     /// Draws the UI of `engine` on a framebuffer of `width` × `height` pixels.
     void Draw(Engine& engine, int width, int height);
     /// Number of text pictures kept for reuse.
@@ -57,7 +66,8 @@ class GlUiRenderer {
                  GLuint texture, glm::vec4 colour);
     TTF_Font* Font(bool bold, int pixelSize);
     const Texture* TextTexture(const std::string& line, bool bold, int pixelSize);
-    const Texture* SpriteTexture(const Image& image);
+    const Sprite* Shown(const Image& image);
+    const Texture* SpriteTexture(const Sprite* sprite);
     void DropStale();
 
     GlProgram program;
@@ -69,6 +79,8 @@ class GlUiRenderer {
     std::map<std::pair<bool, int>, TTF_Font*> fonts;
     std::map<TextKey, Texture> texts;
     std::map<const void*, std::pair<std::weak_ptr<const void>, Texture>> sprites;
+    PictureLookup pictures;
+    std::map<std::string, SpriteRef, std::less<>> namedPictures;
     std::uint64_t frame = 0;
     int width = 0;
     int height = 0;
