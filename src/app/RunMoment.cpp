@@ -23,12 +23,13 @@ struct MomentInfo {
 // Each moment comes at its own place on the track, so no two pictures share their scenery. The
 // bridge needs no lead-in: the region changes after a minute of play, and the picture waits
 // until the runner is out over the river (of the first bridge after the lead-in).
-constexpr std::array<MomentInfo, 6> MOMENTS{{
+constexpr std::array<MomentInfo, 7> MOMENTS{{
     {"lane-change", RunMoment::Kind::LaneChange, 3.0, 2.0},
     {"jump", RunMoment::Kind::Jump, 5.0, 2.0},
     {"roll", RunMoment::Kind::Roll, 7.0, 2.0},
     {"bridge", RunMoment::Kind::Bridge, 0.0, 100.0},
     {"flight", RunMoment::Kind::Flight, 9.0, 3.0},
+    {"pause", RunMoment::Kind::Pause, 10.0, 2.0},
     {"game-over", RunMoment::Kind::GameOver, 11.0, 3.0},
 }};
 
@@ -50,6 +51,7 @@ constexpr double ROLL_SHOWN_SECONDS = 0.65;
 // game-over panel is up.
 constexpr double FLIGHT_SHOWN_SECONDS = 1.0;
 constexpr double GAME_OVER_SHOWN_SECONDS = 0.6;
+constexpr double PAUSE_SHOWN_SECONDS = 0.2;
 // How far onto the bridge tile the runner is when the river lies under it.
 constexpr float BRIDGE_SHOWN_FROM = 22.0f;
 constexpr float BRIDGE_SHOWN_TO = 60.0f;
@@ -176,6 +178,9 @@ void RunMoment::BringAbout(engine::InputFrame& frame) {
             if (GameManager* run = GameManager::instance.get())
                 run->DoObstacleHit(Constants::EVIL_POT);
             break;
+        case Kind::Pause:
+            frame.keysDown.insert(engine::Key::Escape);
+            break;
         case Kind::Bridge:
             break;
     }
@@ -208,6 +213,8 @@ bool RunMoment::Shows() const {
             return broughtAbout && since >= FLIGHT_SHOWN_SECONDS;
         case Kind::GameOver:
             return broughtAbout && GameManager::playerHasDied && since >= GAME_OVER_SHOWN_SECONDS;
+        case Kind::Pause:
+            return broughtAbout && GameManager::gamePaused && since >= PAUSE_SHOWN_SECONDS;
         case Kind::Bridge: {
             if (engine.time().time() < leadIn) return false;
             const engine::GameObject* bridge = engine::GameObject::Find("Bridge(Clone)");

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "content/art/AppPictures.h"
+#include "content/gameplay/PauseKey.h"
 #include "content/ui/UiKit.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -16,9 +18,16 @@ namespace colors = uikit::colors;
 
 namespace {
 
+using art::AppPictures;
+
 constexpr int HUD_SORTING_ORDER = 10;
 constexpr glm::vec2 ITEM_SIZE{190.0f, 150.0f};
 constexpr float ITEM_STEP = 165.0f;
+// The counters stand in a column down each side of the score, one chip under another.
+constexpr glm::vec2 CHIP_SIZE{236.0f, 100.0f};
+constexpr float CHIP_STEP = 112.0f;
+constexpr float TOP_MARGIN = 30.0f;
+constexpr float SIDE_MARGIN = 24.0f;
 
 // Calls a run controller operation from a button, once the controller is still there.
 void BindTo(engine::Button& button, GameManager& run, void (GameManager::*operation)()) {
@@ -37,28 +46,51 @@ Place BottomRight(glm::vec2 offset, glm::vec2 size) {
     return {{1, 0}, {1, 0}, {1, 0}, offset, size};
 }
 
-// A counter: a small caption above its number.
-engine::Ref<engine::Text> Counter(engine::GameObject& parent, const std::string& name,
-                                  const std::string& caption, const Place& place) {
-    engine::GameObject& box = uikit::Panel(parent, name, place, colors::Veil);
-    uikit::Label(box, "Caption", caption, Place::FromTop(6, {place.size.x, 40}), 30, colors::Dim);
-    return &uikit::Label(box, "Value", "0", Place::Centered({0, -18}, {place.size.x, 70}), 54,
-                         colors::Ink);
+Place LeftMiddle(glm::vec2 offset, glm::vec2 size) {
+    return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, offset, size};
 }
 
-// An item button with its count in the corner.
+// One of the app's pictures, drawn in its own colours.
+engine::GameObject& Icon(engine::GameObject& parent, const std::string& name, const char* picture,
+                         const Place& place) {
+    engine::GameObject& icon = uikit::Panel(parent, name, place, glm::vec4(1.0f));
+    auto* image = icon.GetComponent<engine::Image>();
+    image->setSprite(std::string(picture));
+    image->raycastTarget = false;
+    return icon;
+}
+
+// A counter chip: the picture of what is counted, then its number.
+engine::Ref<engine::Text> Counter(engine::GameObject& parent, const std::string& name,
+                                  const char* picture, const Place& place) {
+    engine::GameObject& chip = uikit::Panel(parent, name, place, colors::Veil);
+    const float side = place.size.y - 16.0f;
+    Icon(chip, "Icon", picture, LeftMiddle({10, 0}, {side, side}));
+    return &uikit::Label(chip, "Value", "0",
+                         LeftMiddle({side + 18, 0}, {place.size.x - side - 30, place.size.y}), 54,
+                         colors::Ink, engine::Text::Alignment::MiddleLeft);
+}
+
+// Where the chip of row `row` (0 at the top) stands on the left or right.
+Place LeftChip(int row) {
+    return TopLeft({SIDE_MARGIN, -TOP_MARGIN - CHIP_STEP * static_cast<float>(row)}, CHIP_SIZE);
+}
+Place RightChip(int row) {
+    return TopRight({-SIDE_MARGIN, -TOP_MARGIN - CHIP_STEP * static_cast<float>(row)}, CHIP_SIZE);
+}
+
+// An item button: the item's picture over its name, with its count in the corner.
 engine::Ref<engine::Button> ItemButton(engine::GameObject& parent, const std::string& name,
-                                       const std::string& label, int slot,
+                                       const std::string& label, const char* picture, int slot,
                                        engine::Ref<engine::Text>& count) {
     engine::Button& button =
         uikit::Button(parent, name, label,
                       BottomRight({-24, 24 + ITEM_STEP * static_cast<float>(slot)}, ITEM_SIZE));
-    button.gameObject()
-        .transform()
-        .Find("Label")
-        ->gameObject()
-        .GetComponent<engine::Text>()
-        ->fontSize = 30;
+    auto* text =
+        button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+    text->fontSize = 26;
+    text->alignment = engine::Text::Alignment::LowerCenter;
+    Icon(button.gameObject(), "Icon", picture, Place::FromTop(10, {96, 96}));
     count = &uikit::Label(button.gameObject(), "Count", "0", TopRight({-8, -4}, {80, 50}), 38,
                           colors::Night, engine::Text::Alignment::UpperRight);
     return &button;
@@ -81,46 +113,51 @@ engine::GameObject& Dialog(engine::GameObject& canvas, const std::string& name,
 
 void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
     engine::GameObject& canvas = uikit::Canvas(engine, "GameplayHud", HUD_SORTING_ORDER);
+    canvas.AddComponent<PauseKey>();
 
-    run.scoreText = &uikit::Label(canvas, "ScoreText", "0000000", Place::FromTop(40, {560, 110}),
-                                  92, colors::Ink);
+    // The score stands between the two columns of counters, the pause button tops the right one.
+    run.scoreText = &uikit::Label(canvas, "ScoreText", "0000000",
+                                  Place::FromTop(TOP_MARGIN, {520, 110}), 92, colors::Ink);
     run.scoreText->bold = true;
     run.playerSpeedLevel = &uikit::Label(canvas, "SpeedLevelText", "x1",
-                                         Place::FromTop(150, {300, 70}), 56, colors::Lantern);
-    run.ASAText = Counter(canvas, "AsaCounter", "ASA", TopLeft({24, -30}, {200, 130}));
-    run.coconutText =
-        Counter(canvas, "CoconutCounter", "COCONUTS", TopLeft({24, -175}, {200, 130}));
-    run.livesText = Counter(canvas, "LivesCounter", "LIVES", TopLeft({24, -320}, {200, 130}));
-    run.playerRankText = Counter(canvas, "RankCounter", "RANK", TopRight({-190, -30}, {200, 130}));
+                                         Place::FromTop(140, {300, 70}), 56, colors::Lantern);
+    run.ASAText = Counter(canvas, "AsaCounter", AppPictures::ASA, LeftChip(0));
+    run.coconutText = Counter(canvas, "CoconutCounter", AppPictures::COCONUT, LeftChip(1));
+    run.livesText = Counter(canvas, "LivesCounter", AppPictures::LIFE, LeftChip(2));
+    run.playerRankText = Counter(canvas, "RankCounter", AppPictures::RANK, RightChip(1));
     run.phoenixFeatherText =
-        Counter(canvas, "PhoenixFeatherCounter", "PHOENIX", TopRight({-190, -175}, {200, 130}));
+        Counter(canvas, "PhoenixFeatherCounter", AppPictures::PHOENIX_FEATHER, RightChip(2));
     run.divineBroomstickText =
-        Counter(canvas, "DivineBroomstickCounter", "DIVINE", TopRight({-190, -320}, {200, 130}));
+        Counter(canvas, "DivineBroomstickCounter", AppPictures::DIVINE_BROOMSTICK, RightChip(3));
     run.calabashMultiplierIndicator = &uikit::Panel(canvas, "CalabashMultiplierIndicator",
-                                                    Place::FromTop(230, {260, 80}), colors::Leaf);
+                                                    Place::FromTop(220, {260, 80}), colors::Leaf);
     uikit::Label(*run.calabashMultiplierIndicator, "Label", "ASA x2", Place::Fill(), 48,
                  colors::Night)
         .bold = true;
     run.calabashMultiplierIndicator->SetActive(false);
 
-    engine::Button& pause =
-        uikit::Button(canvas, "PauseButton", "II", TopRight({-24, -30}, {150, 130}));
+    engine::Button& pause = uikit::Button(
+        canvas, "PauseButton", "II", TopRight({-SIDE_MARGIN, -TOP_MARGIN}, {150, CHIP_SIZE.y}));
     BindTo(pause, run, &GameManager::PauseGame);
 
     // The item buttons slide in and out as one panel behind the inventory button.
     engine::GameObject& items = uikit::Panel(canvas, "InventoryMask", Place::Fill(), {0, 0, 0, 0});
     items.GetComponent<engine::Graphic>()->raycastTarget = false;
-    run.featherButton = ItemButton(items, "FeatherButton", "FEATHER", 1, run.featherTextGameplay);
-    run.gnutPeelButton =
-        ItemButton(items, "GroundnutPeelButton", "G.NUT PEEL", 2, run.groundnutPeelTextGameplay);
-    run.superSandalsButton =
-        ItemButton(items, "SuperSandalsButton", "SANDALS", 3, run.kittoTextGameplay);
-    run.broomstickButton =
-        ItemButton(items, "BroomstickButton", "BROOM", 4, run.broomstickTextGameplay);
-    run.furaButton = ItemButton(items, "FuraButton", "FURA", 5, run.furaTextGameplay);
-    run.calabashButton = ItemButton(items, "CalabashButton", "CALABASH", 6, run.calabashText);
+    run.featherButton = ItemButton(items, "FeatherButton", "FEATHER", AppPictures::FEATHER, 1,
+                                   run.featherTextGameplay);
+    run.gnutPeelButton = ItemButton(items, "GroundnutPeelButton", "G.NUT PEEL",
+                                    AppPictures::GROUNDNUT_PEEL, 2, run.groundnutPeelTextGameplay);
+    run.superSandalsButton = ItemButton(items, "SuperSandalsButton", "SANDALS", AppPictures::KITTO,
+                                        3, run.kittoTextGameplay);
+    run.broomstickButton = ItemButton(items, "BroomstickButton", "BROOM", AppPictures::BROOMSTICK,
+                                      4, run.broomstickTextGameplay);
+    run.furaButton =
+        ItemButton(items, "FuraButton", "FURA", AppPictures::FURA, 5, run.furaTextGameplay);
+    run.calabashButton =
+        ItemButton(items, "CalabashButton", "CALABASH", AppPictures::CALABASH, 6, run.calabashText);
     engine::Ref<engine::Text> unusedCount;
-    run.coconutButton = ItemButton(items, "CoconutButton", "COCONUT", 7, unusedCount);
+    run.coconutButton =
+        ItemButton(items, "CoconutButton", "COCONUT", AppPictures::COCONUT, 7, unusedCount);
     unusedCount->gameObject().SetActive(false);
     items.SetActive(false);
 
@@ -144,28 +181,43 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
            run, &GameManager::GoHome);
     uikit::Label(pauseCard, "ShopTitle", "BUY WITH ASA", Place::FromTop(690, {800, 80}), 48,
                  colors::Dim);
-    auto buy = [&](const char* name, std::string_view product, int price, float y) {
-        std::string label = std::string(product) + "  " + std::to_string(price);
-        return engine::Ref<engine::Button>(
-            &uikit::Button(pauseCard, name, label, Place::FromTop(y, {760, 120}), colors::Leaf));
+    // Each purchase shows the item on the left and its price in ASA on the right.
+    auto buy = [&](const char* name, std::string_view product, const char* picture, int price,
+                   float y) {
+        engine::Button& button =
+            uikit::Button(pauseCard, name, "", Place::FromTop(y, {760, 120}), colors::Leaf);
+        uikit::Label(button.gameObject(), "Product", std::string(product),
+                     LeftMiddle({128, 0}, {412, 120}), 40, colors::Night,
+                     engine::Text::Alignment::MiddleLeft)
+            .bold = true;
+        Icon(button.gameObject(), "Icon", picture, LeftMiddle({16, 0}, {96, 96}));
+        uikit::Label(button.gameObject(), "Price", std::to_string(price),
+                     TopRight({-76, 0}, {140, 120}), 48, colors::Night,
+                     engine::Text::Alignment::MiddleRight)
+            .bold = true;
+        Icon(button.gameObject(), "PriceIcon", AppPictures::ASA, TopRight({-14, -30}, {60, 60}));
+        return engine::Ref<engine::Button>(&button);
     };
-    run.pausePurchaseFeather =
-        buy("BuyFeatherButton", GameManager::FEATHER, GameManager::SEVEN_HUNDRED_FIFTY, 790);
-    run.pausePurchaseGnutPeel =
-        buy("BuyGroundnutPeelButton", GameManager::GNUTPEEL, GameManager::FOUR_HUNDRED, 925);
+    run.pausePurchaseFeather = buy("BuyFeatherButton", GameManager::FEATHER, AppPictures::FEATHER,
+                                   GameManager::SEVEN_HUNDRED_FIFTY, 790);
+    run.pausePurchaseGnutPeel = buy("BuyGroundnutPeelButton", GameManager::GNUTPEEL,
+                                    AppPictures::GROUNDNUT_PEEL, GameManager::FOUR_HUNDRED, 925);
     run.pausePurchaseSuperSandals = buy("BuySuperSandalsButton", GameManager::SUPERSANDALS,
-                                        GameManager::SEVEN_HUNDRED_FIFTY, 1060);
+                                        AppPictures::KITTO, GameManager::SEVEN_HUNDRED_FIFTY, 1060);
     run.pausePurchaseBroomstick =
-        buy("BuyBroomstickButton", GameManager::BROOMSTICK, GameManager::SEVEN_HUNDRED_FIFTY, 1195);
+        buy("BuyBroomstickButton", GameManager::BROOMSTICK, AppPictures::BROOMSTICK,
+            GameManager::SEVEN_HUNDRED_FIFTY, 1195);
 
-    engine::GameObject& overCard = Dialog(canvas, "GameOverPanel", "SAVE ME!", {920, 900});
+    engine::GameObject& overCard = Dialog(canvas, "GameOverPanel", "SAVE ME!", {920, 800});
     run.gameOverPanel = overCard.transform().parent()->gameObject();
     run.buttonSaveMeCowry =
-        &uikit::Button(overCard, "SaveMeCowryButton", "1 COWRIE", Place::FromTop(220, {640, 140}));
+        &uikit::Button(overCard, "SaveMeCowryButton", "1 COWRIE", Place::FromTop(200, {640, 140}));
+    Icon(run.buttonSaveMeCowry->gameObject(), "Icon", AppPictures::COWRIE,
+         LeftMiddle({24, 0}, {104, 104}));
     run.buttonSaveMeWatchAd = &uikit::Button(overCard, "SaveMeWatchAdButton", "WATCH AN AD",
-                                             Place::FromTop(390, {640, 140}), colors::Leaf);
+                                             Place::FromTop(370, {640, 140}), colors::Leaf);
     run.adButton = run.buttonSaveMeWatchAd;
-    BindTo(uikit::Button(overCard, "DoneButton", "DONE", Place::FromTop(600, {640, 140}),
+    BindTo(uikit::Button(overCard, "DoneButton", "DONE", Place::FromTop(590, {640, 140}),
                          colors::Ember),
            run, &GameManager::DoDone);
 
