@@ -21,8 +21,7 @@ void DistanceFade::Update() {
         own->setVolume(0.0f);
         return;
     }
-    const float distance =
-        glm::length(transform().position() - listener->transform().position());
+    const float distance = glm::length(transform().position() - listener->transform().position());
     // Falls off with the square of the nearness, as a sound fades into the distance.
     const float nearness = std::clamp(1.0f - distance / silentBeyond, 0.0f, 1.0f);
     own->setVolume(loudest * nearness * nearness);
