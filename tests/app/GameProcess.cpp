@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -23,9 +24,9 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-ProcessResult RunGame(const std::vector<std::string>& arguments, double timeoutSeconds) {
-    ProcessResult result;
-    const std::filesystem::path log = FreshFolder("process") / "output.txt";
+GameProcess::GameProcess(const std::vector<std::string>& arguments) {
+    static std::atomic<int> started{0};
+    log = FreshFolder("process-" + std::to_string(started++)) / "output.txt";
     std::vector<std::string> argv{DLD_GAME_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
@@ -45,12 +46,26 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, double timeoutS
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, pointers.data(),
-                              environmentPointers.data());
+    if (posix_spawn(&child, argv[0].c_str(), &actions, nullptr, pointers.data(),
+                    environmentPointers.data()) != 0) {
+        child = 0;
+        startError = "could not start " + argv[0];
+    }
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        result.output = "could not start " + argv[0];
+}
+
+GameProcess::~GameProcess() {
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::filesystem::remove_all(log.parent_path());
+}
+
+ProcessResult GameProcess::Finish(double timeoutSeconds) {
+    ProcessResult result;
+    if (child <= 0) {
+        result.output = startError;
         return result;
     }
     const auto deadline =
@@ -65,13 +80,18 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, double timeoutS
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    child = 0;
     if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     std::ifstream in(log);
     std::stringstream text;
     text << in.rdbuf();
     result.output = text.str();
-    std::filesystem::remove_all(log.parent_path());
     return result;
+}
+
+ProcessResult RunGame(const std::vector<std::string>& arguments, double timeoutSeconds) {
+    GameProcess game(arguments);
+    return game.Finish(timeoutSeconds);
 }
 
 }  // namespace apptest

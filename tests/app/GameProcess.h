@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +15,27 @@ struct ProcessResult {
     std::string output;
 };
 
-/// Runs the game binary with `arguments` (no shell), the sound driver set to the silent dummy,
-/// its standard output and error captured; stops it after `timeoutSeconds`.
+/// The game binary running in the background, the sound driver set to the silent dummy, its
+/// standard output and error captured.
+class GameProcess {
+  public:
+    /// Starts the game with `arguments` (no shell).
+    explicit GameProcess(const std::vector<std::string>& arguments);
+    /// Stops the game if it still runs.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    /// Waits for the game to end (stopping it after `timeoutSeconds`) and returns what it left.
+    ProcessResult Finish(double timeoutSeconds);
+
+  private:
+    std::filesystem::path log;
+    pid_t child = 0;
+    std::string startError;
+};
+
+/// Runs the game binary with `arguments` to its end; stops it after `timeoutSeconds`.
 ProcessResult RunGame(const std::vector<std::string>& arguments, double timeoutSeconds = 120.0);
 
 /// A fresh, empty folder for one test's files.
