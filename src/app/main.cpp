@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@
 #include "content/SceneCatalog.h"
 #include "content/art/AppPictures.h"
 #include "content/art/ArtGallery.h"
+#include "content/sound/SoundLibrary.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopPlatform.h"
+#include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
 #include "online/WebApi.h"
 #ifdef DLD_HAS_NET
@@ -45,6 +48,7 @@ struct Flags {
     bool listScenes = false;
     bool listMoments = false;
     bool autoplay = false;
+    bool unpaced = false;
     std::uint32_t seed = 1;
 };
 
@@ -135,9 +139,31 @@ void KeepToRealTime(engine::Engine& core, std::chrono::steady_clock::time_point 
                                       std::chrono::duration<double>(core.time().unscaledTime())));
 }
 
+// The gameplay scene in the window with the autopilot as its player, cowries in the profile to
+// revive with, as the headless autoplay run has.
+int AutoplayInWindow(engine::Engine& core, engine::sdl::DesktopPlatform& platform,
+                     std::uint32_t seed) {
+    core.random().InitState(seed);
+    if (!core.LoadSceneNow(SceneNames::GAMEPLAY_SCENE)) return EXIT_FAILURE;
+    if (PlayerData* profile = PlayerData::instance.get())
+        profile->setNoOfCowrie(HeadlessRunOptions{}.cowriesForRevives);
+    Autopilot pilot(core);
+    core.input().SetSource(&pilot);
+    const int exitCode = platform.Run();
+    core.input().SetSource(nullptr);
+    return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto programStart = std::chrono::steady_clock::now();
+    // The sounds are synthesized on a second core while the window opens and the first scene is
+    // built; a scene that asks for a clip not yet made makes it itself or waits for it.
+    std::future<void> sounds = std::async(std::launch::async, [] {
+        for (const std::string& name : sound::SoundLibrary::Names())
+            sound::SoundLibrary::Find(name);
+    });
     CLI::App cli{"Dusk Lantern Dash"};
     Flags flags;
     double seconds = 0.0;
@@ -174,11 +200,13 @@ int main(int argc, char** argv) {
                  "Print the name of every moment --moment can show, one a line");
     momentOption->needs(shotOption)->excludes(cli.get_option("--scene"));
     shotOption->excludes(cli.get_option("--headless"));
-    cli.add_flag(
-           "--autoplay", flags.autoplay,
-           "With --headless: the autopilot plays one run for --seconds and prints its summary")
-        ->needs(cli.get_option("--headless"))
+    cli.add_flag("--autoplay", flags.autoplay,
+                 "The autopilot plays one run for --seconds: headless as fast as it goes, then "
+                 "prints its summary; in a window at the real clock's pace")
         ->needs(secondsOption);
+    cli.add_flag("--unpaced", flags.unpaced,
+                 "In a window: draw frames as fast as the machine goes, without vsync "
+                 "(benchmarks)");
     cli.add_option("--seed", flags.seed, "Seed of the autoplay run's random numbers")
         ->needs(cli.get_option("--autoplay"));
     CLI11_PARSE(cli, argc, argv);
@@ -213,7 +241,7 @@ int main(int argc, char** argv) {
 #ifdef DLD_HAS_NET
     core.SetWebClient(std::make_unique<engine::CurlWebClient>());
 #endif
-    if (flags.autoplay) {
+    if (flags.autoplay && flags.headless) {
         HeadlessRunOptions run;
         run.seconds = seconds;
         run.seed = flags.seed;
@@ -238,6 +266,9 @@ int main(int argc, char** argv) {
     options.window.height = flags.height;
     options.window.fullscreen = flags.fullscreen;
     options.window.gles = flags.gles;
+    options.window.vsync = !flags.unpaced;
+    options.unpaced = flags.unpaced;
+    options.startedAt = programStart;
     options.fontFolder = assets / "fonts";
     options.pictures = art::AppPictures::Find;
     options.seconds = flags.seconds;
@@ -249,6 +280,7 @@ int main(int argc, char** argv) {
             fmt::format("The game cannot open its window ({}); try --headless", error));
         return EXIT_FAILURE;
     }
+    if (flags.autoplay) return AutoplayInWindow(core, platform, flags.seed);
     if (!core.LoadSceneNow(firstScene)) return EXIT_FAILURE;
     sceneLog.Check();
     return platform.Run();

@@ -362,8 +362,9 @@ void BuildTrack(engine::Engine& engine, Region region, bool bridge) {
     engine::GameObject& chaser = engine.CreateObject("Zuruzare");
     chaser.transform().setPosition({0, 0, -3.2f});
     CreatureModels::BuildZuruzare(chaser);
+    // Where the run's own camera stands: high enough to see the runner over the Zuruzare.
     engine::GameObject& camera =
-        AddCamera(engine, {0, 6.2f, -8.0f}, {0, 0.6f, 12.0f}, region, 60.0f);
+        AddCamera(engine, {0, 7.0f, -6.5f}, {0, 0.6f, 11.5f}, region, 60.0f);
     Music(engine, sound::SoundLibrary::GAMEPLAY_SOUNDTRACK);
     auto& run = runner.AddComponent<GalleryRun>();
     run.camera = &camera;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/Engine.h"
 #include "engine/sdl/FrameCapture.h"
@@ -12,6 +13,17 @@
 #include "engine/sdl/SdlAudioOutput.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// Seconds of processor time the calling thread has used.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 DesktopPlatform::DesktopPlatform(Engine& engine) : engine(engine) {}
 
@@ -104,13 +116,20 @@ void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, bool& running) {
 }
 
 int DesktopPlatform::Run() {
-    engine.SetRenderer(
-        [this] { renderer.Draw(engine, window.pixelWidth(), window.pixelHeight()); });
-    const double period = 1.0 / std::max(1, window.refreshRate());
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     auto seconds = [&](Uint64 from, Uint64 to) {
         return static_cast<double>(to - from) / static_cast<double>(ticksPerSecond);
     };
+    // Where each frame's time goes: the game's frame without its drawing, the drawing calls, and
+    // the swap that waits for the picture to be finished and shown.
+    double frameSeconds = 0.0, drawSeconds = 0.0, showSeconds = 0.0;
+    engine.SetRenderer([&] {
+        const Uint64 from = SDL_GetPerformanceCounter();
+        renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
+        drawSeconds += seconds(from, SDL_GetPerformanceCounter());
+    });
+    const double period = 1.0 / std::max(1, window.refreshRate());
+    const double cpuAtStart = ThreadCpuSeconds();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     bool running = true;
@@ -136,7 +155,17 @@ int DesktopPlatform::Run() {
         engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
         input.SetScreen(window.pixelWidth(), window.pixelHeight(), window.pixelsPerPoint());
         engine.Frame(realSeconds);
+        const Uint64 drawn = SDL_GetPerformanceCounter();
         window.Present();
+        const Uint64 shown = SDL_GetPerformanceCounter();
+        frameSeconds += seconds(frameStart, drawn);
+        showSeconds += seconds(drawn, shown);
+        if (framesDrawn == 0 && options.startedAt) {
+            const std::chrono::duration<double, std::milli> since =
+                std::chrono::steady_clock::now() - *options.startedAt;
+            engine.log().Write(
+                fmt::format("First frame shown {:.0f} ms after the program began", since.count()));
+        }
         ++framesDrawn;
         if (options.afterFrame) options.afterFrame();
         if (engine.application().quitRequested()) break;
@@ -144,16 +173,22 @@ int DesktopPlatform::Run() {
             break;
         // Without vsync (or when the swap did not wait) the loop holds the display's rate itself.
         double spent = seconds(frameStart, SDL_GetPerformanceCounter());
-        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+        if (!options.unpaced && spent < period)
+            SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
     engine.SetRenderer(nullptr);
     const double played = seconds(start, SDL_GetPerformanceCounter());
-    const GlWorldRenderer::Stats& drawn = renderer.world().stats();
+    const double cpu = ThreadCpuSeconds() - cpuAtStart;
+    const GlWorldRenderer::Stats& lastDrawn = renderer.world().stats();
+    const double frames = static_cast<double>(std::max(1L, framesDrawn));
     engine.log().Write(fmt::format(
-        "{} frames in {:.1f} s ({:.1f} per second); the last drew {} meshes, {} triangles, culled "
-        "{}",
+        "{} frames in {:.1f} s ({:.1f} per second); per frame {:.2f} ms of game, {:.2f} ms of "
+        "drawing calls, {:.2f} ms showing, {:.2f} ms of the main thread's processor time; the "
+        "last drew {} meshes, {} triangles, culled {}",
         framesDrawn, played, played > 0.0 ? static_cast<double>(framesDrawn) / played : 0.0,
-        drawn.drawCalls, drawn.triangles, drawn.culled));
+        (frameSeconds - drawSeconds) * 1e3 / frames, drawSeconds * 1e3 / frames,
+        showSeconds * 1e3 / frames, cpu * 1e3 / frames, lastDrawn.drawCalls, lastDrawn.triangles,
+        lastDrawn.culled));
     return 0;
 }
 

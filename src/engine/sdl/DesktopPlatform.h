@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +32,11 @@ struct DesktopOptions {
     bool silent = false;
     /// Called after every frame (for the app's own bookkeeping).
     std::function<void()> afterFrame;
+    /// Draws frames as fast as the machine goes instead of at the display's rate (benchmarks;
+    /// the window should then open without vsync).
+    bool unpaced = false;
+    /// When the program began, for the log line that tells when the first frame was shown.
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 /// The desktop around an engine: the window and its frame loop, the OpenGL renderer, the sound

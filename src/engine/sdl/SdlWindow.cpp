@@ -40,7 +40,11 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     }
     SDL_GL_MakeCurrent(window, context);
     // Adaptive sync first, then plain vsync; without either the loop paces itself.
-    hasVsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    if (options.vsync) {
+        hasVsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
     return true;
 }
 

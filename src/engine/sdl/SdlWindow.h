@@ -17,6 +17,8 @@ struct WindowOptions {
     bool hidden = false;
     /// Asks OpenGL ES 3.0 instead of desktop OpenGL 3.3 core.
     bool gles = false;
+    /// Lets the swap wait for the display (off: frames go out as soon as they are drawn).
+    bool vsync = true;
 };
 
 /// The SDL window with its OpenGL context: resizable, high-DPI aware, fullscreen on request.
