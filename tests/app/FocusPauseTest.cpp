@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #ifdef DLD_HAVE_X11
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
@@ -19,20 +20,37 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The top-level window named `title`, looked for among the root's children (there is no window
-// manager to wrap it).
-Window FindWindow(Display* x, const char* title) {
+// Other tests' games may open and close windows on the same display meanwhile: a window that
+// goes while it is looked at is skipped, not fatal.
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The shown top-level window of the process `pid` (there is no window manager to wrap it; SDL
+// marks its windows with their process id).
+Window FindWindow(Display* x, pid_t pid) {
+    const Atom pidAtom = XInternAtom(x, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     Window found = 0;
     if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(x, children[i], &name) && name) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* value = nullptr;
+        if (XGetWindowProperty(x, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &value) == Success &&
+            value && items == 1 && format == 32) {
+            XWindowAttributes attributes{};
+            if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid &&
+                XGetWindowAttributes(x, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
         }
+        if (value) XFree(value);
     }
     if (children) XFree(children);
     return found;
@@ -50,6 +68,7 @@ TEST(FocusPause, TheGamePausesWhileAnotherWindowHasTheFocusAndGoesOnWhenItComesB
     if (!displayName || !*displayName) GTEST_SKIP() << "no X display: run under xvfb-run";
     Display* x = XOpenDisplay(nullptr);
     ASSERT_NE(x, nullptr);
+    XSetErrorHandler(IgnoreXErrors);
     const auto folder = apptest::FreshFolder("focus");
     constexpr double PLAYED = 6.0;
     apptest::GameProcess game({"--data-dir", folder.string(), "--scene", "ArtGalleryNorth",
@@ -57,7 +76,7 @@ TEST(FocusPause, TheGamePausesWhileAnotherWindowHasTheFocusAndGoesOnWhenItComesB
     Window window = 0;
     for (int i = 0; i < 200 && !window; ++i) {
         std::this_thread::sleep_for(milliseconds(25));
-        window = FindWindow(x, "Dusk Lantern Dash");
+        window = FindWindow(x, game.pid());
     }
     ASSERT_NE(window, 0u) << "the game's window did not appear";
     GiveFocus(x, window);

@@ -28,6 +28,8 @@ class GameProcess {
 
     /// Waits for the game to end (stopping it after `timeoutSeconds`) and returns what it left.
     ProcessResult Finish(double timeoutSeconds);
+    /// The game's process id (0 when it could not start).
+    pid_t pid() const { return child; }
 
   private:
     std::filesystem::path log;
