@@ -7,6 +7,7 @@
 #include "content/gameplay/TrackLayout.h"
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
+#include "motion/GameplayController.h"
 #include "motion/PlayerMotor.h"
 #include "run/GameManager.h"
 
@@ -23,12 +24,13 @@ struct MomentInfo {
 // Each moment comes at its own place on the track, so no two pictures share their scenery. The
 // bridge needs no lead-in: the region changes after a minute of play, and the picture waits
 // until the runner is out over the river (of the first bridge after the lead-in).
-constexpr std::array<MomentInfo, 7> MOMENTS{{
+constexpr std::array<MomentInfo, 8> MOMENTS{{
     {"lane-change", RunMoment::Kind::LaneChange, 3.0, 2.0},
     {"jump", RunMoment::Kind::Jump, 5.0, 2.0},
     {"roll", RunMoment::Kind::Roll, 7.0, 2.0},
     {"bridge", RunMoment::Kind::Bridge, 0.0, 100.0},
     {"flight", RunMoment::Kind::Flight, 9.0, 3.0},
+    {"items", RunMoment::Kind::Items, 8.0, 2.0},
     {"pause", RunMoment::Kind::Pause, 10.0, 2.0},
     {"game-over", RunMoment::Kind::GameOver, 11.0, 3.0},
 }};
@@ -52,6 +54,8 @@ constexpr double ROLL_SHOWN_SECONDS = 0.65;
 constexpr double FLIGHT_SHOWN_SECONDS = 1.0;
 constexpr double GAME_OVER_SHOWN_SECONDS = 0.6;
 constexpr double PAUSE_SHOWN_SECONDS = 0.2;
+// The item buttons are out once the inventory panel has slid in.
+constexpr double ITEMS_SHOWN_SECONDS = 1.3;
 // How far onto the bridge tile the runner is when the river lies under it.
 constexpr float BRIDGE_SHOWN_FROM = 22.0f;
 constexpr float BRIDGE_SHOWN_TO = 60.0f;
@@ -178,6 +182,10 @@ void RunMoment::BringAbout(engine::InputFrame& frame) {
             if (GameManager* run = GameManager::instance.get())
                 run->DoObstacleHit(Constants::EVIL_POT);
             break;
+        case Kind::Items:
+            if (auto* items = engine.FindObjectOfType<GameplayController>())
+                items->InventoryButton();
+            break;
         case Kind::Pause:
             frame.keysDown.insert(engine::Key::Escape);
             break;
@@ -213,6 +221,8 @@ bool RunMoment::Shows() const {
             return broughtAbout && since >= FLIGHT_SHOWN_SECONDS;
         case Kind::GameOver:
             return broughtAbout && GameManager::playerHasDied && since >= GAME_OVER_SHOWN_SECONDS;
+        case Kind::Items:
+            return broughtAbout && since >= ITEMS_SHOWN_SECONDS;
         case Kind::Pause:
             return broughtAbout && GameManager::gamePaused && since >= PAUSE_SHOWN_SECONDS;
         case Kind::Bridge: {
