@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
+#include "support/WaitForServer.h"
+
 #include <functional>
 #include <string_view>
-#include <thread>
 
 #include "engine/GameObject.h"
 #include "engine/SceneHarness.h"
@@ -23,18 +23,7 @@ inline bool TapObject(engine::SceneHarness& harness, std::string_view name) {
     return true;
 }
 
-/// Runs frames, with a short real pause after each, until `done` holds: replies of the real
-/// server arrive in real time. False when `seconds` of real time passed first.
-inline bool WaitFor(engine::SceneHarness& harness, const std::function<bool()>& done,
-                    double seconds = 10.0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        harness.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 /// True once the scene `name` is the one showing.
 inline std::function<bool()> SceneIs(engine::SceneHarness& harness, std::string_view name) {

@@ -36,13 +36,7 @@ protected:
         }
         return reached;
     }
-    bool StepRealTime(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            harness.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool StepRealTime(const std::function<bool()>& done) { return testsupport::WaitFor(harness, done, 5.0); }
     void Tap(engine::Button& button) { ASSERT_TRUE(button.Click()); }
 
     platform::FakeGameService* service = nullptr;

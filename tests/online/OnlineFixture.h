@@ -13,6 +13,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/secrets/SecretStore.h"
 #include "support/LocalServer.h"
+#include "support/WaitForServer.h"
 
 // A headless game talking to a real dusk-server on 127.0.0.1 with a fresh database.
 class OnlineFixture : public ::testing::Test {
@@ -34,11 +35,7 @@ protected:
 
     // Runs frames until `request` is done (5 s of real time at most).
     bool Await(const std::shared_ptr<engine::WebRequest>& request) {
-        for (int i = 0; i < 5000 && !request->isDone(); ++i) {
-            harness.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return request->isDone();
+        return testsupport::WaitFor(harness, [&] { return request->isDone(); }, 5.0);
     }
 
     testsupport::LocalServer server{DUSK_SERVER};

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "engine/net/CurlWebClient.h"
 #include "foundation/Constants.h"
@@ -11,6 +9,7 @@
 #include "platform/secrets/SecretStore.h"
 #include "run/RunFixture.h"
 #include "support/LocalServer.h"
+#include "support/WaitForServer.h"
 
 using runtest::RunFixture;
 
@@ -40,11 +39,7 @@ protected:
         return StepUntil(fixture, [&] { return request->isDone(); });
     }
     bool StepUntil(RunFixture& fixture, const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            fixture.harness().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (!done()) {
+        if (!testsupport::WaitFor(fixture.harness(), done, 5.0)) {
             for (const auto& line : fixture.engine().log().Lines()) ADD_FAILURE() << line;
         }
         return done();
