@@ -180,6 +180,9 @@ void GameManager::UpdateScoresText() {
     SetText(divineBroomstickText, std::to_string(divineBroomstickCount));
     SetText(phoenixFeatherText, std::to_string(phoenixFeatherCount));
     SetText(playerRankText, "#" + std::to_string(playerRank));
+    // Throws take the profile's coconuts; those picked up in this run join them when it ends.
+    PlayerData* profile = Profile();
+    SetText(coconutItemText, std::to_string(profile ? profile->getNoOfCoconut() : 0));
 }
 
 void GameManager::ResetStats() {
@@ -191,7 +194,7 @@ void GameManager::ResetStats() {
         sessionCoconutCount = 0;
     noOfADsWatched = 0;
     coconutsPickedUp = 0;
-    runSettled = false;
+    settledAsa = settledCoconuts = 0;
     playerHasDied = false;
     gamePaused = false;
     if (PlayerData* profile = Profile()) {
@@ -247,6 +250,7 @@ void GameManager::DoPlayerHasDied() {
     isPlayerMobile = false;
     playerHasDied = true;
     engine().time().setTimeScale(0.0f);
+    SetText(gameOverMessageText, "");
     Show(gameOverPanel, true);
 }
 

@@ -92,6 +92,13 @@ class GameManager : public engine::Component {
     static constexpr std::string_view SUPERSANDALS = "SUPER SANDALS";
     static constexpr std::string_view BROOMSTICK = "BROOMSTICK";
 
+    /// The game-over panel's lines while the run is being saved and when saving failed.
+    static constexpr std::string_view SAVING_RUN = "Saving your run...";
+    static constexpr std::string_view SERVER_UNREACHABLE =
+        "The server cannot be reached.\nCheck your connection and press DONE again.";
+    static constexpr std::string_view RUN_NOT_SAVED =
+        "Your run could not be saved.\nPress DONE to try again.";
+
     GameManager();
 
     // Scene references found at the start of run.
@@ -129,6 +136,8 @@ class GameManager : public engine::Component {
     engine::Ref<engine::Text> phoenixFeatherText;
     engine::Ref<engine::Text> calabashText;
     engine::Ref<engine::Text> playerRankText;
+    /// The coconut item button's count: the coconuts there are to throw.
+    engine::Ref<engine::Text> coconutItemText;
 
     // The run's state.
 
@@ -271,8 +280,12 @@ class GameManager : public engine::Component {
     bool isWorkingHighScore = false;
     std::string responseTextHighScore;
     std::string errorMessageHighScore;
-    /// The run's results are already in the profile (a repeated done press settles nothing twice).
-    bool runSettled = false;
+    /// The part of the run already settled into the profile by an earlier done press whose record
+    /// post failed: a later done press (after a revive, perhaps) adds only what was earned since.
+    int settledAsa = 0;
+    int settledCoconuts = 0;
+    /// The game-over panel's line about the record post (saving, or why saving failed).
+    engine::Ref<engine::Text> gameOverMessageText;
     /// Coconuts picked up in this run, added to the profile's coconuts at the end of the run.
     int coconutsPickedUp = 0;
 

@@ -89,6 +89,8 @@ void GameManager::SpawnMonkey(glm::vec3 spawnLocation) {
 }
 
 void GameManager::CoconutAttack() {
+    // Nothing is thrown from the game-over panel or the pause menu.
+    if (playerHasDied || gamePaused) return;
     if (!engine::GameObject::FindWithTag(Constants::MonkeyTag)) return;
     PlayerData* profile = Profile();
     if (!profile || profile->getNoOfCoconut() <= 0) return;

@@ -92,6 +92,7 @@ void GameManager::RessurectPlayer() {
 
 void GameManager::ComeBackToLife() {
     Show(gameOverPanel, false);
+    SetText(gameOverMessageText, "");
     ResumeGame();
     playerHasDied = false;
     runnerIsImmune = true;

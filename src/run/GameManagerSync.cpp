@@ -7,6 +7,8 @@
 #include "run/GameManager.h"
 #include "run/RunSupport.h"
 
+using runsupport::SetText;
+
 // The end of a run: the run is settled into the profile, then the whole record and the run's score
 // go to the web API; the summary opens once the record is stored.
 
@@ -25,14 +27,16 @@ void GameManager::DoDone() {
 
 void GameManager::SettleRun() {
     PlayerData* profile = runsupport::Profile();
-    // A failed record post lets the player press done again; the run is settled only once.
-    if (!profile || runSettled) return;
-    runSettled = true;
+    if (!profile) return;
     int storedHighScore = profile->getHighScore();
-    profile->setNoOfAsa(profile->getNoOfAsa() + sessionASACount);
+    // A failed record post lets the player press done again, or revive and play on first: each
+    // press adds only what the run earned since the last one.
+    profile->setNoOfAsa(profile->getNoOfAsa() + sessionASACount - settledAsa);
+    settledAsa = sessionASACount;
     // Throws already took their coconuts out of the profile; the pickups go in now, so the profile
     // ends with what it held before the run, less the throws, plus the pickups.
-    profile->setNoOfCoconut(profile->getNoOfCoconut() + coconutsPickedUp);
+    profile->setNoOfCoconut(profile->getNoOfCoconut() + coconutsPickedUp - settledCoconuts);
+    settledCoconuts = coconutsPickedUp;
     if (sessionScoreCount > storedHighScore) profile->setHighScore(sessionScoreCount);
     profile->setSessionAsaCount(sessionASACount);
     profile->setSessionCoconutCount(sessionCoconutCount);
@@ -41,11 +45,13 @@ void GameManager::SettleRun() {
 
 engine::Task GameManager::UpdatePlayer(int callerId, std::string product) {
     isWorking = true;
+    if (callerId == 0) SetText(gameOverMessageText, std::string(SAVING_RUN));
     auto request = online::WebApi::PostRecord(online::WebApi::BaseUrl());
     co_await engine::WaitForRequest{request};
     online::ReplyKind kind = online::WebApi::Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
+        if (callerId == 0) SetText(gameOverMessageText, std::string(SERVER_UNREACHABLE));
         co_return;
     }
     responseText = request->getText();
@@ -55,6 +61,8 @@ engine::Task GameManager::UpdatePlayer(int callerId, std::string product) {
     } else if (kind != online::ReplyKind::Returning) {
         errorMessage = responseText;
     }
+    if (callerId == 0 && kind != online::ReplyKind::Success)
+        SetText(gameOverMessageText, std::string(RUN_NOT_SAVED));
 }
 
 void GameManager::GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std::string& product) {
@@ -64,6 +72,7 @@ void GameManager::GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std
     if (!profile || !online::ApplyRecordReply(responseText, *profile)) {
         errorMessage = responseText;
         engine().log().Write("The record reply could not be read: " + online::ReplyForLog(responseText));
+        if (callerId == 0) SetText(gameOverMessageText, std::string(RUN_NOT_SAVED));
         return;
     }
     if (callerId == 0) engine().time().setTimeScale(1.0f);

@@ -1,6 +1,9 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -111,4 +114,64 @@ TEST(GameplayHud, TheItemsSlideOutOnceForTwoQuickTaps) {
     TapOn(fixture, Named("InventoryButton"));
     fixture.StepSeconds(1.3);
     EXPECT_FALSE(items.activeSelf());
+}
+
+namespace {
+
+// How wide a label's text is drawn, in canvas units, in the game's own font.
+class TextWidths {
+  public:
+    TextWidths() { opened = TTF_Init() == 0; }
+    ~TextWidths() {
+        for (TTF_Font* font : fonts) TTF_CloseFont(font);
+        if (opened) TTF_Quit();
+    }
+    float Of(const engine::Text& text) {
+        std::string file = std::string(DLD_FONT_DIR) +
+                           (text.bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        TTF_Font* font = TTF_OpenFont(file.c_str(), static_cast<int>(text.fontSize));
+        if (!font) {
+            ADD_FAILURE() << "no font " << file;
+            return 0.0f;
+        }
+        fonts.push_back(font);
+        int width = 0, height = 0;
+        TTF_SizeUTF8(font, text.text.c_str(), &width, &height);
+        return static_cast<float>(width);
+    }
+
+  private:
+    bool opened = false;
+    std::vector<TTF_Font*> fonts;
+};
+
+}  // namespace
+
+TEST(GameplayHud, EveryCounterAndLabelFitsItsChipOrButton) {
+    RunFixture fixture({.profile =
+                            [](PlayerData& p) {
+                                p.setPlayerRank(10000);
+                                p.setNoOfCoconut(4);
+                            },
+                        .hazardsTouch = false,
+                        .realHud = true});
+    fixture.harness().Step();
+    GameManager& run = fixture.run();
+    EXPECT_EQ(RunFixture::TextOf(run.playerRankText), "#10000");
+    EXPECT_EQ(RunFixture::TextOf(run.coconutItemText), "4") << "the coconuts there are to throw";
+    EXPECT_TRUE(run.coconutItemText->gameObject().activeSelf());
+
+    TextWidths widths;
+    struct Fit {
+        engine::Text* text;
+        // Room wanted on either side of the text, in canvas units.
+        float room;
+    };
+    engine::Text* items =
+        Named("InventoryButton").transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+    for (Fit fit : {Fit{run.playerRankText.get(), 0.0f}, Fit{items, 12.0f},
+                    Fit{run.coconutItemText.get(), 0.0f}}) {
+        SCOPED_TRACE(fit.text->text);
+        EXPECT_LE(widths.Of(*fit.text) + 2.0f * fit.room, engine::Widget::Of(fit.text->gameObject()).size().x);
+    }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 
+#include "content/SceneCatalog.h"
 #include "engine/net/CurlWebClient.h"
+#include "engine/ui/Button.h"
+#include "foundation/SceneNames.h"
 #include "foundation/Constants.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
@@ -27,28 +30,38 @@ protected:
 
     // Creates the player on the server, fills the profile from the reply, then applies `setUp`.
     void Join(RunFixture& fixture, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
-        fixture.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
+        Join(fixture.harness(), id, setUp);
+    }
+    void Join(engine::SceneHarness& harness, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
+        harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
         online::RecordValues create{.playerId = id, .username = "Ada", .playerLoginType = "google_play_games"};
         auto created = online::WebApi::Post(online::WebApi::BaseUrl(), "player_create.php", create.Form(), id);
-        ASSERT_TRUE(Await(fixture, created));
+        ASSERT_TRUE(Await(harness, created));
         ASSERT_EQ(online::WebApi::Judge(*created), online::ReplyKind::Success) << created->getText();
-        ASSERT_TRUE(online::ApplyRecordReply(created->getText(), fixture.profile()));
-        setUp(fixture.profile());
+        ASSERT_TRUE(online::ApplyRecordReply(created->getText(), *PlayerData::instance));
+        setUp(*PlayerData::instance);
     }
     bool Await(RunFixture& fixture, const std::shared_ptr<engine::WebRequest>& request) {
-        return StepUntil(fixture, [&] { return request->isDone(); });
+        return Await(fixture.harness(), request);
+    }
+    bool Await(engine::SceneHarness& harness, const std::shared_ptr<engine::WebRequest>& request) {
+        return StepUntil(harness, [&] { return request->isDone(); });
     }
     bool StepUntil(RunFixture& fixture, const std::function<bool()>& done) {
-        if (!testsupport::WaitFor(fixture.harness(), done, 5.0)) {
-            for (const auto& line : fixture.engine().log().Lines()) ADD_FAILURE() << line;
+        return StepUntil(fixture.harness(), done);
+    }
+    bool StepUntil(engine::SceneHarness& harness, const std::function<bool()>& done) {
+        if (!testsupport::WaitFor(harness, done, 5.0)) {
+            for (const auto& line : harness.engine().log().Lines()) ADD_FAILURE() << line;
         }
         return done();
     }
-    std::string ThisWeek(RunFixture& fixture, const std::string& id) {
+    std::string ThisWeek(engine::SceneHarness& harness, const std::string& id) {
         auto list = online::WebApi::Post(online::WebApi::BaseUrl(), "leaderboard_two.php", {{"player_id", id}}, id);
-        EXPECT_TRUE(Await(fixture, list));
+        EXPECT_TRUE(Await(harness, list));
         return list->getText();
     }
+    std::string ThisWeek(RunFixture& fixture, const std::string& id) { return ThisWeek(fixture.harness(), id); }
 
     testsupport::LocalServer server{DUSK_SERVER};
 };
@@ -113,4 +126,57 @@ TEST_F(RunSync, AStoppedServerKeepsTheGameOverPanelAndARetrySucceedsWithoutAddin
     fixture.run().DoDone();
     ASSERT_TRUE(StepUntil(fixture, [&] { return fixture.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
     EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120);
+}
+
+// The real gameplay scene: a revive after a DONE the server did not hear, more play, then DONE
+// again.
+TEST_F(RunSync, ADoneThatFailedThenAReviveAndMorePlaySavesTheWholeRunAndItsBestScore) {
+    engine::SceneHarness harness;
+    RegisterScenes(harness.engine());
+    ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
+    Join(harness, "runner-4", [](PlayerData& p) {
+        p.setNoOfAsa(1000);
+        p.setNoOfCowrie(1);
+        p.setHighScore(60);
+    });
+    harness.Step();
+    GameManager& run = *GameManager::instance;
+    PlayerData& profile = *PlayerData::instance;
+    engine::Transform* doneButton = run.gameOverPanel->transform().Find("Card")->Find("DoneButton");
+    ASSERT_TRUE(doneButton);
+    auto* done = doneButton->gameObject().GetComponent<engine::Button>();
+    run.DoASAPickup(120);
+    run.sessionScoreCount = 50;
+    run.DoObstacleHit(Constants::EVIL_POT);
+    server.Stop();
+    ASSERT_TRUE(done->Click());
+    ASSERT_TRUE(StepUntil(harness, [&] { return !run.errorMessage.empty(); }));
+    EXPECT_TRUE(run.gameOverPanel->activeSelf());
+    EXPECT_EQ(RunFixture::TextOf(run.gameOverMessageText), GameManager::SERVER_UNREACHABLE)
+        << "the player is told the server was not reached, and that DONE tries again";
+    EXPECT_EQ(profile.getNoOfAsa(), 1120);
+
+    ASSERT_TRUE(RunFixture::Click(run.buttonSaveMeCowry));
+    EXPECT_FALSE(run.gameOverPanel->activeSelf());
+    EXPECT_EQ(RunFixture::TextOf(run.gameOverMessageText), "");
+    harness.Step(30);
+    run.DoASAPickup(30);
+    run.sessionScoreCount = 80;
+    run.DoObstacleHit(Constants::EVIL_POT);
+    ASSERT_TRUE(server.Restart());
+    ASSERT_TRUE(done->Click());
+    EXPECT_EQ(RunFixture::TextOf(run.gameOverMessageText), GameManager::SAVING_RUN);
+    ASSERT_TRUE(StepUntil(harness, [&] { return harness.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
+
+    // The profile now holds the record as the server stored it.
+    EXPECT_EQ(profile.getNoOfAsa(), 1150) << "the ASA of both stretches of the run, once";
+    EXPECT_EQ(profile.getHighScore(), 80);
+    EXPECT_EQ(profile.getSessionAsaCount(), 150);
+    EXPECT_EQ(profile.getSessionScoreCount(), 80);
+    EXPECT_EQ(profile.getNoOfCowrie(), 0);
+    std::vector<online::ThisWeekEntry> entries;
+    for (int i = 0; i < 100 && entries.empty(); ++i) entries = online::ParseThisWeekList(ThisWeek(harness, "runner-4"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].score, "80") << "the week's list and the record agree";
+    GameManager::playerHasDied = false;
 }

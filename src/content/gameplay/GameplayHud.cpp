@@ -28,6 +28,13 @@ constexpr glm::vec2 CHIP_SIZE{236.0f, 100.0f};
 constexpr float CHIP_STEP = 112.0f;
 constexpr float TOP_MARGIN = 30.0f;
 constexpr float SIDE_MARGIN = 24.0f;
+constexpr float COUNTER_FONT = 54.0f;
+// The rank chip stands under the pause button, clear of the score, so it may be wider than the
+// others: a rank of five digits fits it.
+constexpr glm::vec2 RANK_CHIP_SIZE{300.0f, CHIP_SIZE.y};
+constexpr float RANK_FONT = 46.0f;
+// The inventory button's label, with room to either side.
+constexpr float INVENTORY_FONT = 44.0f;
 
 // Calls a run controller operation from a button, once the controller is still there.
 void BindTo(engine::Button& button, GameManager& run, void (GameManager::*operation)()) {
@@ -62,21 +69,26 @@ engine::GameObject& Icon(engine::GameObject& parent, const std::string& name, co
 
 // A counter chip: the picture of what is counted, then its number.
 engine::Ref<engine::Text> Counter(engine::GameObject& parent, const std::string& name,
-                                  const char* picture, const Place& place) {
+                                  const char* picture, const Place& place,
+                                  float fontSize = COUNTER_FONT) {
     engine::GameObject& chip = uikit::Panel(parent, name, place, colors::Veil);
     const float side = place.size.y - 16.0f;
     Icon(chip, "Icon", picture, LeftMiddle({10, 0}, {side, side}));
     return &uikit::Label(chip, "Value", "0",
-                         LeftMiddle({side + 18, 0}, {place.size.x - side - 30, place.size.y}), 54,
-                         colors::Ink, engine::Text::Alignment::MiddleLeft);
+                         LeftMiddle({side + 18, 0}, {place.size.x - side - 30, place.size.y}),
+                         fontSize, colors::Ink, engine::Text::Alignment::MiddleLeft);
 }
 
 // Where the chip of row `row` (0 at the top) stands on the left or right.
 Place LeftChip(int row) {
     return TopLeft({SIDE_MARGIN, -TOP_MARGIN - CHIP_STEP * static_cast<float>(row)}, CHIP_SIZE);
 }
-Place RightChip(int row) {
-    return TopRight({-SIDE_MARGIN, -TOP_MARGIN - CHIP_STEP * static_cast<float>(row)}, CHIP_SIZE);
+Place RightChip(int row, glm::vec2 size = CHIP_SIZE) {
+    return TopRight({-SIDE_MARGIN, -TOP_MARGIN - CHIP_STEP * static_cast<float>(row)}, size);
+}
+
+engine::Text& LabelOf(engine::Button& button) {
+    return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
 }
 
 // An item button: the item's picture over its name, with its count in the corner.
@@ -86,10 +98,9 @@ engine::Ref<engine::Button> ItemButton(engine::GameObject& parent, const std::st
     engine::Button& button =
         uikit::Button(parent, name, label,
                       BottomRight({-24, 24 + ITEM_STEP * static_cast<float>(slot)}, ITEM_SIZE));
-    auto* text =
-        button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
-    text->fontSize = 26;
-    text->alignment = engine::Text::Alignment::LowerCenter;
+    engine::Text& text = LabelOf(button);
+    text.fontSize = 26;
+    text.alignment = engine::Text::Alignment::LowerCenter;
     Icon(button.gameObject(), "Icon", picture, Place::FromTop(10, {96, 96}));
     count = &uikit::Label(button.gameObject(), "Count", "0", TopRight({-8, -4}, {80, 50}), 38,
                           colors::Night, engine::Text::Alignment::UpperRight);
@@ -124,7 +135,8 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
     run.ASAText = Counter(canvas, "AsaCounter", AppPictures::ASA, LeftChip(0));
     run.coconutText = Counter(canvas, "CoconutCounter", AppPictures::COCONUT, LeftChip(1));
     run.livesText = Counter(canvas, "LivesCounter", AppPictures::LIFE, LeftChip(2));
-    run.playerRankText = Counter(canvas, "RankCounter", AppPictures::RANK, RightChip(1));
+    run.playerRankText =
+        Counter(canvas, "RankCounter", AppPictures::RANK, RightChip(1, RANK_CHIP_SIZE), RANK_FONT);
     run.phoenixFeatherText =
         Counter(canvas, "PhoenixFeatherCounter", AppPictures::PHOENIX_FEATHER, RightChip(2));
     run.divineBroomstickText =
@@ -155,14 +167,13 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
         ItemButton(items, "FuraButton", "FURA", AppPictures::FURA, 5, run.furaTextGameplay);
     run.calabashButton =
         ItemButton(items, "CalabashButton", "CALABASH", AppPictures::CALABASH, 6, run.calabashText);
-    engine::Ref<engine::Text> unusedCount;
-    run.coconutButton =
-        ItemButton(items, "CoconutButton", "COCONUT", AppPictures::COCONUT, 7, unusedCount);
-    unusedCount->gameObject().SetActive(false);
+    run.coconutButton = ItemButton(items, "CoconutButton", "COCONUT", AppPictures::COCONUT, 7,
+                                   run.coconutItemText);
     items.SetActive(false);
 
     engine::Button& inventory =
         uikit::Button(canvas, "InventoryButton", "ITEMS", BottomRight({-24, 24}, ITEM_SIZE));
+    LabelOf(inventory).fontSize = INVENTORY_FONT;
     auto& slider = inventory.gameObject().AddComponent<GameplayController>();
     slider.inventoryButtonAnim = &inventory.gameObject().AddComponent<engine::Animator>();
     slider.inventoryMask = items;
@@ -208,7 +219,7 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
         buy("BuyBroomstickButton", GameManager::BROOMSTICK, AppPictures::BROOMSTICK,
             GameManager::SEVEN_HUNDRED_FIFTY, 1195);
 
-    engine::GameObject& overCard = Dialog(canvas, "GameOverPanel", "SAVE ME!", {920, 800});
+    engine::GameObject& overCard = Dialog(canvas, "GameOverPanel", "SAVE ME!", {920, 920});
     run.gameOverPanel = overCard.transform().parent()->gameObject();
     run.buttonSaveMeCowry =
         &uikit::Button(overCard, "SaveMeCowryButton", "1 COWRIE", Place::FromTop(200, {640, 140}));
@@ -217,7 +228,10 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
     run.buttonSaveMeWatchAd = &uikit::Button(overCard, "SaveMeWatchAdButton", "WATCH AN AD",
                                              Place::FromTop(370, {640, 140}), colors::Leaf);
     run.adButton = run.buttonSaveMeWatchAd;
-    BindTo(uikit::Button(overCard, "DoneButton", "DONE", Place::FromTop(590, {640, 140}),
+    // Under the revives: saving the run, or why it could not be saved and that DONE tries again.
+    run.gameOverMessageText = &uikit::Label(overCard, "SaveMessage", "",
+                                            Place::FromTop(530, {840, 130}), 38, colors::Ink);
+    BindTo(uikit::Button(overCard, "DoneButton", "DONE", Place::FromTop(700, {640, 140}),
                          colors::Ember),
            run, &GameManager::DoDone);
 

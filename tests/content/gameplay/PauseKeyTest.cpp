@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/SceneCatalog.h"
-#include "engine/SceneHarness.h"
 #include "foundation/Constants.h"
-#include "foundation/SceneNames.h"
-#include "run/GameManager.h"
+#include "support/GameplaySceneTest.h"
 
 namespace {
 
-class PauseKeyTest : public ::testing::Test {
+class PauseKeyTest : public testsupport::GameplaySceneTest {
   protected:
-    void SetUp() override {
-        RegisterScenes(harness.engine());
-        ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
-        harness.Step(5);
-        run = GameManager::instance.get();
-        ASSERT_TRUE(run);
-    }
-    void TearDown() override {
-        GameManager::gamePaused = false;
-        GameManager::playerHasDied = false;
-    }
     void Escape() {
         harness.input().PressKey(engine::Key::Escape);
         harness.Step();
@@ -28,9 +14,6 @@ class PauseKeyTest : public ::testing::Test {
     static bool Shown(const engine::Ref<engine::GameObject>& panel) {
         return panel && panel->activeSelf();
     }
-
-    engine::SceneHarness harness;
-    GameManager* run = nullptr;
 };
 
 TEST_F(PauseKeyTest, EscapeOpensThePauseMenuAndStepsBackOutPanelByPanel) {
