@@ -5,6 +5,7 @@
 #include "engine/SceneHarness.h"
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr double FRAME = 1.0 / 60.0;
 void GameplayFrame(benchmark::State& state) {
     engine::SceneHarness harness;
     engine::Engine& core = harness.engine();
+    platform::Services::Install(core, platform::Services::InMemory());
     RegisterScenes(core);
     Autopilot pilot(core);
     core.input().SetSource(&pilot);
@@ -34,6 +36,7 @@ BENCHMARK(GameplayFrame)->Unit(benchmark::kMicrosecond);
 void OpenGameplayScene(benchmark::State& state) {
     engine::SceneHarness harness;
     engine::Engine& core = harness.engine();
+    platform::Services::Install(core, platform::Services::InMemory());
     RegisterScenes(core);
     for (auto _ : state) {
         core.LoadSceneNow(SceneNames::GAMEPLAY_SCENE);

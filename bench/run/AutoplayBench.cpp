@@ -14,6 +14,7 @@
 #include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
 #include "engine/Engine.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class BenchGame {
         config.cacheFolder = folder / "cache";
         config.echoLog = false;
         core = std::make_unique<engine::Engine>(config);
+        platform::Services::Install(*core, platform::Services::InMemory());
         RegisterScenes(*core);
     }
     ~BenchGame() {

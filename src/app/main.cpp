@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <exception>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/AssetFolder.h"
+#include "app/HeadlessLoop.h"
 #include "app/RunMoment.h"
 #include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
@@ -27,7 +28,7 @@
 #include "engine/sdl/DesktopPlatform.h"
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
-#include "online/WebApi.h"
+#include "platform/Services.h"
 #ifdef DLD_HAS_NET
 #include "engine/net/CurlWebClient.h"
 #endif
@@ -125,23 +126,15 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
 
 // Points the web API at `url`, or at $DLD_API_URL when the flag was left out; with neither, the
 // built-in address stays.
-void UseApiUrl(engine::Engine& core, std::string url) {
+void UseApiUrl(engine::Engine& core, platform::WebApiAddresses& addresses, std::string url) {
     if (const char* fromEnvironment = std::getenv("DLD_API_URL"); url.empty() && fromEnvironment) {
         url = fromEnvironment;
     }
     if (url.empty()) return;
     if (url.back() != '/') url += '/';
-    online::WebApi::SetBaseUrl(url);
-    online::WebApi::SetSecondaryBaseUrl(url);
+    addresses.baseUrl = url;
+    addresses.secondaryBaseUrl = url;
     core.log().Write(fmt::format("web API: {}", url));
-}
-
-// Holds a headless frame back until the real clock has caught up with the game's, so replies of
-// a real web API server arrive within the seconds played.
-void KeepToRealTime(engine::Engine& core, std::chrono::steady_clock::time_point start) {
-    std::this_thread::sleep_until(start +
-                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(core.time().unscaledTime())));
 }
 
 // The gameplay scene in the window with the autopilot as its player, cowries in the profile to
@@ -159,9 +152,8 @@ int AutoplayInWindow(engine::Engine& core, engine::sdl::DesktopPlatform& platfor
     return exitCode;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Plays the game as the command line asks, making the engine in `slot`; returns the exit code.
+int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
     const auto programStart = std::chrono::steady_clock::now();
 #ifdef __GLIBC__
     // Large blocks (uploaded meshes, the GL driver's buffers) come and go with every tile; a fixed
@@ -225,8 +217,10 @@ int main(int argc, char** argv) {
 
     engine::EngineConfig config;
     config.dataFolder = flags.dataFolder;
-    engine::Engine core(config);
-    UseApiUrl(core, flags.apiUrl);
+    engine::Engine& core = slot.emplace(config);
+    platform::Services& services =
+        platform::Services::Install(core, platform::Services::Desktop(core.paths().dataFolder()));
+    UseApiUrl(core, services.webApi, flags.apiUrl);
     RegisterScenes(core);
     art::ArtGallery::Register(core);
     if (flags.listMoments) {
@@ -265,11 +259,9 @@ int main(int argc, char** argv) {
     if (flags.headless) {
         if (!core.LoadSceneNow(firstScene)) return EXIT_FAILURE;
         sceneLog.Check();
-        const auto start = std::chrono::steady_clock::now();
-        return engine::sdl::DesktopPlatform::RunHeadless(core, flags.seconds, [&] {
-            sceneLog.Check();
-            if (flags.realTime) KeepToRealTime(core, start);
-        });
+        return RunHeadless(core, {.seconds = flags.seconds,
+                                  .realTime = flags.realTime,
+                                  .afterFrame = [&] { sceneLog.Check(); }});
     }
 
     engine::sdl::DesktopOptions options;
@@ -295,4 +287,27 @@ int main(int argc, char** argv) {
     if (!core.LoadSceneNow(firstScene)) return EXIT_FAILURE;
     sceneLog.Check();
     return platform.Run();
+}
+
+}  // namespace
+
+// Whatever escapes the game is fatal: it is logged once (on the terminal before the engine
+// exists) and the game ends with a failure code instead of aborting.
+int main(int argc, char** argv) {
+    std::optional<engine::Engine> core;
+    std::string failure;
+    try {
+        return PlayGame(argc, argv, core);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "an unknown error";
+    }
+    const std::string line = fmt::format("The game stopped on a fault: {}", failure);
+    if (core) {
+        core->log().Write(line);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return EXIT_FAILURE;
 }

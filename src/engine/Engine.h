@@ -20,6 +20,7 @@
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/ServiceContext.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/StoredSettings.h"
 #include "engine/TaskScheduler.h"
@@ -110,6 +111,10 @@ public:
     /// The web requests backend (offline until one is installed).
     WebClient& web() { return *webClient; }
     void SetWebClient(std::unique_ptr<WebClient> client);
+    /// The application's services, which it hands down to every component it runs (null until
+    /// the application sets them). The engine keeps them until after its last object is gone.
+    ServiceContext* services() const { return serviceContext.get(); }
+    void SetServices(std::unique_ptr<ServiceContext> context) { serviceContext = std::move(context); }
     /// What draws the frame at the rendering point (nothing when headless).
     void SetRenderer(std::function<void()> renderer) { render = std::move(renderer); }
 
@@ -162,6 +167,7 @@ private:
     ShaderGlobals shaderParameters;
     Application app;
     std::unique_ptr<WebClient> webClient;
+    std::unique_ptr<ServiceContext> serviceContext;
     std::function<void()> render;
 
     std::vector<std::unique_ptr<GameObject>> objectList;

@@ -91,10 +91,11 @@ void MainMenuController::ShowLoadingScreen() {
 engine::Task MainMenuController::UpdatePlayerData() {
     isWorking = true;
     ShowLoadingScreen();
-    auto request = online::WebApi::PostRecord(online::WebApi::BaseUrl());
+    online::WebApi api(engine());
+    auto request = api.PostRecord(api.BaseUrl());
     co_await engine::WaitForRequest{request};
 
-    online::ReplyKind kind = online::WebApi::Judge(*request);
+    online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
         engine().log().Write("Network error" + errorMessage);

@@ -6,6 +6,7 @@
 #include "foundation/PlayerData.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
+#include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/gameservice/GameService.h"
 
@@ -30,7 +31,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 ControllerLogin::ControllerLogin() = default;
 
 void ControllerLogin::Awake() {
-    rootURL = online::WebApi::BaseUrl();
+    rootURL = online::WebApi(engine()).BaseUrl();
     errorMessage.clear();
     responseText.clear();
     isWorking = false;
@@ -70,11 +71,11 @@ void ControllerLogin::SignIn(const char* loginType) {
     createPlayerLoginType = loginType;
     engine::Ref<ControllerLogin> self(this);
     std::string type = loginType;
-    platform::GameService::Current().Authenticate([self, type](bool success) {
+    platform::Services::Of(engine()).gameService->Authenticate([self, type](bool success) {
         if (!self) return;
         self->createPlayerLoginType = type;
         if (!success) return;
-        auto& service = platform::GameService::Current();
+        auto& service = *platform::Services::Of(self->engine()).gameService;
         self->createPlayerId = service.localUserId();
         self->createUsername = service.localUserName();
     });
@@ -85,14 +86,15 @@ void ControllerLogin::Update() {
     Show(PlayGamesUI, UsesPlayGames(platform));
     Show(GameCenterUI, UsesGameCenter(platform));
 
-    auto& service = platform::GameService::Current();
+    platform::Services& services = platform::Services::Of(engine());
+    auto& service = *services.gameService;
     if (service.isAuthenticated() && !isLoggedIn) {
         engine().log().Write(fmt::format("The local user {} is signed in", service.localUserName()));
         createPlayerId = service.localUserId();
         createUsername = service.localUserName();
         isLoggedIn = true;
         StartCoroutine(CreatePlayer());
-        platform::Analytics::Current().CustomEvent(Constants::APP_LAUNCH);
+        services.analytics->CustomEvent(Constants::APP_LAUNCH);
     }
 }
 
@@ -125,10 +127,11 @@ engine::Task ControllerLogin::CreatePlayer() {
     std::copy(std::begin(upgrades), std::end(upgrades), create.upgrades);
     create.currentEnvironment = createCurrentEnvironment;
 
-    auto request = online::WebApi::Post(rootURL, "player_create.php", create.Form(), create.playerId);
+    online::WebApi api(engine());
+    auto request = api.Post(rootURL, "player_create.php", create.Form(), create.playerId);
     co_await engine::WaitForRequest{request};
 
-    online::ReplyKind kind = online::WebApi::Judge(*request);
+    online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
         engine().log().Write("Network error" + errorMessage);

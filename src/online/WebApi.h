@@ -7,8 +7,13 @@
 
 #include "engine/WebRequest.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace platform {
 class SecretStore;
+struct Services;
 }
 
 namespace online {
@@ -16,30 +21,35 @@ namespace online {
 /// How a finished request turned out, judged by its status word.
 enum class ReplyKind { NetworkFailure, Success, Returning, Other };
 
-/// The game's web API: its two base addresses (settings), and the requests every screen sends,
-/// each carrying the player's ownership secret when one is known.
+/// The game's web API as one running game reaches it: the addresses and the ownership secrets of
+/// its services, the requests every screen sends (each carrying the player's ownership secret
+/// when one is known) over its engine's web client. Cheap to make where a request is sent:
+/// `online::WebApi(engine()).PostRecord(...)`.
 class WebApi {
 public:
-    /// The web API base URL ("…/apis/"); every endpoint is this followed by its file name.
-    static const std::string& BaseUrl();
-    static void SetBaseUrl(std::string url);
-    /// The secondary base URL, used by the spinner's record post.
-    static const std::string& SecondaryBaseUrl();
-    static void SetSecondaryBaseUrl(std::string url);
+    /// The web API of the game that `engine` runs (its services must be installed).
+    explicit WebApi(engine::Engine& engine);
 
-    /// The store of ownership secrets (the platform's; tests install their own).
-    static platform::SecretStore& Secrets();
-    static void InstallSecrets(std::unique_ptr<platform::SecretStore> store);
+    /// The web API base URL ("…/apis/"); every endpoint is this followed by its file name.
+    const std::string& BaseUrl() const;
+    /// The secondary base URL, used by the spinner's record post.
+    const std::string& SecondaryBaseUrl() const;
+    /// The store of ownership secrets.
+    platform::SecretStore& Secrets() const;
 
     /// POSTs `form` to `base` + `endpoint`, authenticated as `playerId` when a secret is known.
-    static std::shared_ptr<engine::WebRequest> Post(const std::string& base, std::string_view endpoint,
-                                                    std::vector<engine::WebField> form, std::string_view playerId);
+    std::shared_ptr<engine::WebRequest> Post(const std::string& base, std::string_view endpoint,
+                                             std::vector<engine::WebField> form, std::string_view playerId) const;
     /// GETs `BaseUrl()` + `endpoint`.
-    static std::shared_ptr<engine::WebRequest> Get(std::string_view endpoint);
+    std::shared_ptr<engine::WebRequest> Get(std::string_view endpoint) const;
     /// POSTs the profile's whole record to `base` + "player_update.php".
-    static std::shared_ptr<engine::WebRequest> PostRecord(const std::string& base);
+    std::shared_ptr<engine::WebRequest> PostRecord(const std::string& base) const;
     /// Judges a finished request; keeps the secret a record reply carries.
-    static ReplyKind Judge(const engine::WebRequest& request);
+    ReplyKind Judge(const engine::WebRequest& request) const;
+
+private:
+    engine::Engine& core;
+    platform::Services& services;
 };
 
 }  // namespace online

@@ -8,6 +8,7 @@
 #include "foundation/Constants.h"
 #include "foundation/PlayerData.h"
 #include "motion/SoundController.h"
+#include "platform/Services.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/analytics/Analytics.h"
 #include "run/GameManager.h"
@@ -67,7 +68,7 @@ void GameManager::SaveMeWithCowrie() {
     UpdateScoresText();
     DuckSoundtrackForRevive();
     ComeBackToLife();
-    platform::Analytics::Current().CustomEvent(Constants::USED_COWRIE_TO_SAVE_LIFE);
+    platform::Services::Of(engine()).analytics->CustomEvent(Constants::USED_COWRIE_TO_SAVE_LIFE);
 }
 
 void GameManager::SaveMeWatchOneAd() {
@@ -76,9 +77,9 @@ void GameManager::SaveMeWatchOneAd() {
         return;
     }
     watchAdButtonHasBeenPushed = true;
-    if (auto adverts = platform::AdvertRequests::Current())
-        adverts->UserChoseToWatchAd(REVIVE_ADVERT);
-    platform::Analytics::Current().CustomEvent(Constants::WATCHED_AD_TO_SAVE_LIFE);
+    platform::Services& services = platform::Services::Of(engine());
+    if (auto adverts = services.advertRequests) adverts->UserChoseToWatchAd(REVIVE_ADVERT);
+    services.analytics->CustomEvent(Constants::WATCHED_AD_TO_SAVE_LIFE);
 }
 
 void GameManager::RestorePlayerLife() {
@@ -131,7 +132,7 @@ void GameManager::BuyAsa(int price, std::string_view product) {
         (profile->*item.setCount)((profile->*item.count)() + 1);
         this->*item.displayCopy = (profile->*item.count)();
         profile->setNoOfAsa(profile->getNoOfAsa() - item.price);
-        platform::Analytics::Current().CustomEvent(item.event);
+        platform::Services::Of(engine()).analytics->CustomEvent(item.event);
         UpdateScoresText();
         break;
     }

@@ -46,9 +46,10 @@ void GameManager::SettleRun() {
 engine::Task GameManager::UpdatePlayer(int callerId, std::string product) {
     isWorking = true;
     if (callerId == 0) SetText(gameOverMessageText, std::string(SAVING_RUN));
-    auto request = online::WebApi::PostRecord(online::WebApi::BaseUrl());
+    online::WebApi api(engine());
+    auto request = api.PostRecord(api.BaseUrl());
     co_await engine::WaitForRequest{request};
-    online::ReplyKind kind = online::WebApi::Judge(*request);
+    online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
         if (callerId == 0) SetText(gameOverMessageText, std::string(SERVER_UNREACHABLE));
@@ -96,10 +97,10 @@ engine::Task GameManager::UpdateHighScore() {
                                        {"player_login_type", profile->getPlayerLoginType()},
                                        {"player_has_gotten_reward", "0"},
                                        {"high_score", std::to_string(sessionScoreCount)}};
-    auto request = online::WebApi::Post(online::WebApi::BaseUrl(), "highscore_update_fetch_two.php", std::move(form),
-                                        profile->getPlayerId());
+    online::WebApi api(engine());
+    auto request = api.Post(api.BaseUrl(), "highscore_update_fetch_two.php", std::move(form), profile->getPlayerId());
     co_await engine::WaitForRequest{request};
-    online::ReplyKind kind = online::WebApi::Judge(*request);
+    online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessageHighScore = request->getError();
         co_return;

@@ -6,13 +6,17 @@
 #include "foundation/Constants.h"
 #include "foundation/PlayerData.h"
 #include "motion/EnviromentManager.h"
+#include "platform/Services.h"
 #include "run/GameManager.h"
 
 namespace {
 
 class AutopilotTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterScenes(harness.engine()); }
+    void SetUp() override {
+        platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        RegisterScenes(harness.engine());
+    }
     engine::SceneHarness harness;
 };
 

@@ -7,12 +7,14 @@
 #include "foundation/PlayerData.h"
 #include "motion/SoundController.h"
 #include "motion/SummaryController.h"
+#include "platform/Services.h"
 
 namespace {
 
 class Summary : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::Services::Install(harness.engine(), platform::Services::InMemory());
         RegisterScenes(harness.engine());
         ASSERT_TRUE(harness.Load("GameplayScene"));
         harness.Step();

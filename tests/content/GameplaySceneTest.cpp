@@ -19,6 +19,7 @@
 #include "motion/ObstacleScript.h"
 #include "motion/PlayerMotor.h"
 #include "motion/ZuruzareChaserMotor.h"
+#include "platform/Services.h"
 #include "run/ASAPickupScript.h"
 #include "run/CalabashPowerupScript.h"
 #include "run/CoconutPickupScript.h"
@@ -160,7 +161,10 @@ TEST(TrackLayoutTest, EveryRowCanBePassedWithAWitchOrABoltInOneOfItsLanes) {
 
 class GameplaySceneTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterScenes(harness.engine()); }
+    void SetUp() override {
+        platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        RegisterScenes(harness.engine());
+    }
     engine::SceneHarness harness;
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/PlayerData.h"
 #include "foundation/SceneLoader.h"
 #include "motion/SoundController.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ const std::vector<std::string_view> EVERY_SCENE = {
 
 class SceneCatalogTest : public ::testing::Test {
   protected:
-    void SetUp() override { RegisterScenes(harness.engine()); }
+    void SetUp() override {
+        platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        RegisterScenes(harness.engine());
+    }
 
     std::string Scene() { return harness.engine().scenes().activeSceneName(); }
     std::vector<std::string> ObjectNames() {
@@ -50,6 +54,7 @@ TEST_F(SceneCatalogTest, WhicheverSceneOpensFirstTheSingletonsExistOnce) {
     for (std::string_view name : EVERY_SCENE) {
         SCOPED_TRACE(name);
         engine::SceneHarness fresh;
+        platform::Services::Install(fresh.engine(), platform::Services::InMemory());
         RegisterScenes(fresh.engine());
         ASSERT_TRUE(fresh.Load(name));
         fresh.Step();

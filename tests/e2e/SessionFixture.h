@@ -15,9 +15,9 @@
 #include "frontend/MainMenuController.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
+#include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
-#include "platform/gameservice/DesktopGameService.h"
-#include "platform/secrets/SecretStore.h"
+#include "platform/gameservice/GameService.h"
 #include "support/LocalServer.h"
 
 // One device playing against a real dusk-server: each launch is a fresh headless game on the
@@ -35,9 +35,6 @@ class Session : public ::testing::Test {
     }
     void TearDown() override {
         game.reset();
-        online::WebApi::InstallSecrets(nullptr);
-        platform::GameService::Install(nullptr);
-        platform::Analytics::Install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
@@ -47,11 +44,10 @@ class Session : public ::testing::Test {
         game.reset();
         game = std::make_unique<engine::SceneHarness>(engine::HarnessOptions{.dataFolder = device});
         game->engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
-        online::WebApi::SetBaseUrl(server.baseUrl());
-        online::WebApi::SetSecondaryBaseUrl(server.baseUrl());
-        online::WebApi::InstallSecrets(std::make_unique<platform::FileSecretStore>(device));
-        platform::GameService::Install(std::make_unique<platform::DesktopGameService>(device));
-        platform::Analytics::Install(std::make_unique<platform::RecordingAnalytics>());
+        // The desktop's own services, but analytics that the test can read.
+        services = &platform::Services::Install(game->engine(), platform::Services::Desktop(device));
+        services->analytics = std::make_unique<platform::RecordingAnalytics>();
+        services->webApi = {.baseUrl = server.baseUrl(), .secondaryBaseUrl = server.baseUrl()};
         RegisterScenes(game->engine());
         ASSERT_TRUE(game->Load(FIRST_SCENE));
     }
@@ -76,8 +72,8 @@ class Session : public ::testing::Test {
 
     // The record the server keeps for this device's player, as a returning sign-in reads it.
     online::RecordValues StoredRecord() {
-        auto request =
-            online::WebApi::Post(server.baseUrl(), "player_create.php",
+        auto request = online::WebApi(game->engine())
+                           .Post(server.baseUrl(), "player_create.php",
                                  online::RecordValues{.playerId = PlayerId()}.Form(), PlayerId());
         online::RecordValues stored;
         EXPECT_TRUE(e2e::WaitFor(*game, [&] { return request->isDone(); }));
@@ -88,13 +84,14 @@ class Session : public ::testing::Test {
 
     // This week's list as the server answers it now.
     std::string ThisWeek() {
-        auto request = online::WebApi::Post(server.baseUrl(), "leaderboard_two.php",
-                                            {{"player_id", PlayerId()}}, PlayerId());
+        auto request = online::WebApi(game->engine())
+                           .Post(server.baseUrl(), "leaderboard_two.php", {{"player_id", PlayerId()}},
+                                 PlayerId());
         EXPECT_TRUE(e2e::WaitFor(*game, [&] { return request->isDone(); }));
         return request->getText();
     }
 
-    std::string PlayerId() { return platform::GameService::Current().localUserId(); }
+    std::string PlayerId() { return services->gameService->localUserId(); }
     std::string Scene() { return game->engine().scenes().activeSceneName(); }
     MainMenuController& Menu() { return *game->engine().FindObjectOfType<MainMenuController>(); }
     std::string Log() {
@@ -107,4 +104,5 @@ class Session : public ::testing::Test {
     std::filesystem::path root;
     std::filesystem::path device;
     std::unique_ptr<engine::SceneHarness> game;
+    platform::Services* services = nullptr;
 };

@@ -14,7 +14,7 @@ TEST_F(Session, FirstLaunchSignsInOnATapAndPlayOpensTheRun) {
     const PlayerData& player = *PlayerData::instance;
     EXPECT_FALSE(player.getPlayerId().empty());
     EXPECT_EQ(player.getPlayerId(), PlayerId()) << "the record is the local player's";
-    EXPECT_EQ(Menu().textUserName->text, platform::GameService::Current().localUserName());
+    EXPECT_EQ(Menu().textUserName->text, services->gameService->localUserName());
     EXPECT_EQ(player.getPlayerRank(), 1000);
 
     PlayerData::instance->setNoOfAsa(250);

@@ -29,11 +29,11 @@ class MenuPlay : public OnlineFixture {
     void SetUp() override {
         OnlineFixture::SetUp();
         RegisterScenes(harness.engine());
-        auto create = online::WebApi::Post(
-            online::WebApi::BaseUrl(), "player_create.php",
+        auto create = Api().Post(
+            Api().BaseUrl(), "player_create.php",
             online::RecordValues{.playerId = "gp-7", .username = "Ada"}.Form(), "");
         ASSERT_TRUE(Await(create));
-        ASSERT_EQ(online::WebApi::Judge(*create), online::ReplyKind::Success) << create->getText();
+        ASSERT_EQ(Api().Judge(*create), online::ReplyKind::Success) << create->getText();
         ASSERT_TRUE(online::ApplyRecordReply(create->getText(), player()));
     }
 
@@ -89,7 +89,7 @@ TEST_F(MenuPlay, PlaySavesTheWholeRecordThenOpensTheRun) {
         << "the reply, as the server stored it, is applied";
 
     // A create for the same id hands back what the server keeps: exactly what the menu posted.
-    auto again = online::WebApi::Post(online::WebApi::BaseUrl(), "player_create.php",
+    auto again = Api().Post(Api().BaseUrl(), "player_create.php",
                                       online::RecordValues{.playerId = "gp-7"}.Form(), "gp-7");
     ASSERT_TRUE(Await(again));
     ASSERT_TRUE(online::IsReturning(again->getText())) << again->getText();
@@ -127,7 +127,7 @@ TEST_F(MenuPlay, NetworkDownShowsAMessageAndTheMenuStaysUsable) {
 
 TEST_F(MenuPlay, ARefusedPostAppliesNothingAndSaysSo) {
     // This device does not hold the record's secret, so the server refuses the post.
-    online::WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
+    services->secrets = std::make_unique<platform::MemorySecretStore>();
     player().setUsername("Ada:Obi");
     MainMenuController& menu = OpenMenu();
     ASSERT_TRUE(TapObject(harness, "StartGameButton"));

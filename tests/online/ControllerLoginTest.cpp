@@ -16,12 +16,8 @@ protected:
         OnlineFixture::SetUp();
         auto fake = std::make_unique<platform::FakeGameService>("gp-42", "Ada");
         service = fake.get();
-        platform::GameService::Install(std::move(fake));
+        services->gameService = std::move(fake);
         RegisterScenes(harness.engine());
-    }
-    void TearDown() override {
-        platform::GameService::Install(nullptr);
-        OnlineFixture::TearDown();
     }
 
     ControllerLogin& OpenLogin() {
@@ -62,9 +58,9 @@ TEST_F(SignIn, FirstLaunchWaitsForATapThenCreatesTheRecordAndOpensTheMenu) {
     EXPECT_EQ(player().getSelectedRunner(), 1);
     EXPECT_TRUE(harness.Logged("New Player"));
     EXPECT_TRUE(harness.Logged("DO IN GO TO MAIN MENU"));
-    auto& events = dynamic_cast<platform::RecordingAnalytics&>(platform::Analytics::Current()).events;
+    auto& events = AnalyticsEvents();
     EXPECT_EQ(events, (std::vector<std::string>{std::string(Constants::APP_LAUNCH)}));
-    std::string secret = *online::WebApi::Secrets().Get("gp-42");
+    std::string secret = *Api().Secrets().Get("gp-42");
     for (const auto& line : harness.engine().log().Lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
@@ -74,7 +70,7 @@ TEST_F(SignIn, LaterLaunchSignsInByItselfAndGetsTheStoredRecord) {
     ASSERT_TRUE(ReachMenu());
     EXPECT_TRUE(harness.Logged("This is not the player's first time logging in"));
     player().setNoOfCowrie(12);
-    auto post = online::WebApi::PostRecord(online::WebApi::BaseUrl());
+    auto post = Api().PostRecord(Api().BaseUrl());
     ASSERT_TRUE(Await(post));
 
     player().setNoOfCowrie(0);
@@ -105,9 +101,9 @@ TEST_F(SignIn, NetworkDownShowsTheErrorPanelAndATapRetriesWithoutAnotherPrompt) 
 
 TEST_F(SignIn, AReplyThatIsNotARecordShowsTheErrorPanel) {
     // Another device owns this id, so the server refuses the returning read.
-    ASSERT_TRUE(Await(online::WebApi::Post(online::WebApi::BaseUrl(), "player_create.php",
+    ASSERT_TRUE(Await(Api().Post(Api().BaseUrl(), "player_create.php",
                                            online::RecordValues{.playerId = "gp-42"}.Form(), "")));
-    online::WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
+    services->secrets = std::make_unique<platform::MemorySecretStore>();
     harness.engine().settings().SetInt("isFirstTime", 1);
     ControllerLogin& login = OpenLogin();
     ASSERT_TRUE(StepRealTime([&] { return login.errorPanel->activeSelf(); }));

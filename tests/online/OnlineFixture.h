@@ -10,6 +10,7 @@
 #include "engine/net/CurlWebClient.h"
 #include "foundation/PlayerData.h"
 #include "online/WebApi.h"
+#include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/secrets/SecretStore.h"
 #include "support/LocalServer.h"
@@ -21,17 +22,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.running()) << "dusk-server did not start";
         harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
-        online::WebApi::SetBaseUrl(server.baseUrl());
-        online::WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
-        platform::Analytics::Install(std::make_unique<platform::RecordingAnalytics>());
+        services = &platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        services->webApi.baseUrl = server.baseUrl();
         harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
     }
-    void TearDown() override {
-        online::WebApi::InstallSecrets(nullptr);
-        platform::Analytics::Install(nullptr);
-    }
-
     PlayerData& player() { return *PlayerData::instance; }
+    // The game's web API, as its screens reach it.
+    online::WebApi Api() { return online::WebApi(harness.engine()); }
+    // The events the game has told analytics so far.
+    const std::vector<std::string>& AnalyticsEvents() {
+        return dynamic_cast<platform::RecordingAnalytics&>(*services->analytics).events;
+    }
 
     // Runs frames until `request` is done (5 s of real time at most).
     bool Await(const std::shared_ptr<engine::WebRequest>& request) {
@@ -40,4 +41,5 @@ protected:
 
     testsupport::LocalServer server{DUSK_SERVER};
     engine::SceneHarness harness;
+    platform::Services* services = nullptr;
 };

@@ -75,9 +75,8 @@ RunFixture::RunFixture(RunOptions runOptions) : options(std::move(runOptions)) {
     engine::HarnessOptions harnessOptions;
     harnessOptions.seed = options.seed;
     sceneHarness = std::make_unique<engine::SceneHarness>(harnessOptions);
-    auto recording = std::make_unique<platform::RecordingAnalytics>();
-    analytics = recording.get();
-    platform::Analytics::Install(std::move(recording));
+    gameServices = &platform::Services::Install(engine(), platform::Services::InMemory());
+    analytics = dynamic_cast<platform::RecordingAnalytics*>(gameServices->analytics.get());
 
     sceneHarness->Build([](engine::Engine& core) {
         engine::GameObject& shared = core.CreateObject("AppObjects");
@@ -98,10 +97,7 @@ RunFixture::RunFixture(RunOptions runOptions) : options(std::move(runOptions)) {
     sceneHarness->Build([this](engine::Engine& core) { BuildScene(core); });
 }
 
-RunFixture::~RunFixture() {
-    sceneHarness.reset();
-    platform::Analytics::Install(nullptr);
-}
+RunFixture::~RunFixture() { sceneHarness.reset(); }
 
 void RunFixture::BuildScene(engine::Engine& core) {
     engine::GameObject& ground = core.CreateObject("Ground");

@@ -10,6 +10,7 @@
 #include "foundation/PlayerData.h"
 #include "motion/PlayerMotor.h"
 #include "motion/ZuruzareChaserMotor.h"
+#include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
 #include "run/GameManager.h"
 
@@ -49,6 +50,8 @@ class RunFixture {
     PlayerMotor& motor();
     ZuruzareChaserMotor& chaser();
     PlayerData& profile() { return *PlayerData::instance; }
+    /// The game's services (in memory: recording analytics, no advert network).
+    platform::Services& services() { return *gameServices; }
     /// The analytics events sent so far.
     const std::vector<std::string>& events() const { return analytics->events; }
 
@@ -77,6 +80,7 @@ class RunFixture {
 
     RunOptions options;
     std::unique_ptr<engine::SceneHarness> sceneHarness;
+    platform::Services* gameServices = nullptr;
     platform::RecordingAnalytics* analytics = nullptr;
 };
 

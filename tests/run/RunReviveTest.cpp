@@ -90,7 +90,7 @@ TEST(RunRevive, ThreeAdvertRevivesPerRunThenTheButtonGoesUntilTheNextRun) {
     platform::FakeRewardedAdSdk sdk;
     RunFixture fixture({.hazardsTouch = false});
     auto adverts = std::make_shared<ReviveAdverts>(sdk);
-    platform::AdvertRequests::Install(adverts);
+    fixture.services().advertRequests = adverts;
     auto frame = [&](int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             sdk.Flush();
@@ -137,7 +137,6 @@ TEST(RunRevive, ThreeAdvertRevivesPerRunThenTheButtonGoesUntilTheNextRun) {
     EXPECT_EQ(fixture.engine().settings().GetInt("LifeSaves"), 0);
     EXPECT_TRUE(fixture.run().adButton->gameObject().activeSelf());
     EXPECT_TRUE(fixture.run().adButton->interactable());
-    platform::AdvertRequests::Install(nullptr);
 }
 
 TEST(RunRevive, WithNoAdvertLoadedThePressOnlySendsItsEvent) {
@@ -145,7 +144,7 @@ TEST(RunRevive, WithNoAdvertLoadedThePressOnlySendsItsEvent) {
     sdk.behaviour().loadSucceeds = false;
     RunFixture fixture({.hazardsTouch = false});
     auto adverts = std::make_shared<ReviveAdverts>(sdk);
-    platform::AdvertRequests::Install(adverts);
+    fixture.services().advertRequests = adverts;
     fixture.harness().Step();
     fixture.run().DoObstacleHit(Constants::EVIL_POT);
     RunFixture::Click(fixture.run().buttonSaveMeWatchAd);
@@ -155,7 +154,6 @@ TEST(RunRevive, WithNoAdvertLoadedThePressOnlySendsItsEvent) {
     EXPECT_TRUE(fixture.run().gameOverPanel->activeSelf());
     EXPECT_EQ(fixture.events(), std::vector<std::string>{"watched_ad_to_save_life"});
     EXPECT_EQ(sdk.shows(), 0);
-    platform::AdvertRequests::Install(nullptr);
 }
 
 TEST(RunPurchases, TheProfileBalanceAloneCountsAndABuyChangesTheProfileAtOnce) {

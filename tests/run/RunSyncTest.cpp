@@ -9,7 +9,7 @@
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 #include "online/WebApiLists.h"
-#include "platform/secrets/SecretStore.h"
+#include "platform/Services.h"
 #include "run/RunFixture.h"
 #include "support/LocalServer.h"
 #include "support/WaitForServer.h"
@@ -21,12 +21,7 @@ namespace {
 // A run whose profile belongs to a player created on a real dusk-server.
 class RunSync : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.running());
-        online::WebApi::SetBaseUrl(server.baseUrl());
-        online::WebApi::InstallSecrets(std::make_unique<platform::MemorySecretStore>());
-    }
-    void TearDown() override { online::WebApi::InstallSecrets(nullptr); }
+    void SetUp() override { ASSERT_TRUE(server.running()); }
 
     // Creates the player on the server, fills the profile from the reply, then applies `setUp`.
     void Join(RunFixture& fixture, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
@@ -34,10 +29,12 @@ protected:
     }
     void Join(engine::SceneHarness& harness, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
         harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
+        platform::Services::Of(harness.engine()).webApi.baseUrl = server.baseUrl();
+        online::WebApi api(harness.engine());
         online::RecordValues create{.playerId = id, .username = "Ada", .playerLoginType = "google_play_games"};
-        auto created = online::WebApi::Post(online::WebApi::BaseUrl(), "player_create.php", create.Form(), id);
+        auto created = api.Post(api.BaseUrl(), "player_create.php", create.Form(), id);
         ASSERT_TRUE(Await(harness, created));
-        ASSERT_EQ(online::WebApi::Judge(*created), online::ReplyKind::Success) << created->getText();
+        ASSERT_EQ(api.Judge(*created), online::ReplyKind::Success) << created->getText();
         ASSERT_TRUE(online::ApplyRecordReply(created->getText(), *PlayerData::instance));
         setUp(*PlayerData::instance);
     }
@@ -57,7 +54,8 @@ protected:
         return done();
     }
     std::string ThisWeek(engine::SceneHarness& harness, const std::string& id) {
-        auto list = online::WebApi::Post(online::WebApi::BaseUrl(), "leaderboard_two.php", {{"player_id", id}}, id);
+        online::WebApi api(harness.engine());
+        auto list = api.Post(api.BaseUrl(), "leaderboard_two.php", {{"player_id", id}}, id);
         EXPECT_TRUE(Await(harness, list));
         return list->getText();
     }
@@ -132,6 +130,7 @@ TEST_F(RunSync, AStoppedServerKeepsTheGameOverPanelAndARetrySucceedsWithoutAddin
 // again.
 TEST_F(RunSync, ADoneThatFailedThenAReviveAndMorePlaySavesTheWholeRunAndItsBestScore) {
     engine::SceneHarness harness;
+    platform::Services::Install(harness.engine(), platform::Services::InMemory());
     RegisterScenes(harness.engine());
     ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
     Join(harness, "runner-4", [](PlayerData& p) {

@@ -5,6 +5,7 @@
 #include "content/SceneCatalog.h"
 #include "engine/SceneHarness.h"
 #include "foundation/SceneNames.h"
+#include "platform/Services.h"
 #include "run/GameManager.h"
 
 namespace testsupport {
@@ -14,6 +15,7 @@ namespace testsupport {
 class GameplaySceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        platform::Services::Install(harness.engine(), platform::Services::InMemory());
         RegisterScenes(harness.engine());
         ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
         harness.Step(5);

@@ -226,15 +226,4 @@ bool DesktopPlatform::Screenshot(const std::filesystem::path& file, double playS
     return true;
 }
 
-int DesktopPlatform::RunHeadless(Engine& engine, std::optional<double> seconds,
-                                 const std::function<void()>& afterFrame) {
-    double played = 0.0;
-    while (!engine.application().quitRequested() && (!seconds || played < *seconds)) {
-        engine.Frame(FIXED_FRAME);
-        played += FIXED_FRAME;
-        if (afterFrame) afterFrame();
-    }
-    return 0;
-}
-
 }  // namespace engine::sdl

@@ -62,11 +62,6 @@ class DesktopPlatform {
     bool Screenshot(const std::filesystem::path& file, double seconds, int width, int height,
                     std::string& error, const std::function<bool()>& shown = {});
 
-    /// Runs the engine without window or sound: fixed sixtieths of a second, as fast as the machine
-    /// goes, for `seconds` of game time (until the game quits when none); returns the exit code.
-    static int RunHeadless(Engine& engine, std::optional<double> seconds,
-                           const std::function<void()>& afterFrame = {});
-
     /// The sixtieth of a second that headless runs and screenshots step by.
     static constexpr double FIXED_FRAME = 1.0 / 60.0;
 

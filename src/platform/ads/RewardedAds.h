@@ -48,27 +48,25 @@ class RewardedAdSdk {
     virtual void Initialize(std::string_view appId) = 0;
     /// A new, unloaded advert of the ad unit `adUnitId`.
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(std::string_view adUnitId) = 0;
+};
 
-    /// The SDK the game uses: the installed one, else one with no advert network whose adverts
-    /// never load.
-    static RewardedAdSdk& Current();
-    /// Installs the SDK the game uses (null restores the default).
-    static void Install(std::unique_ptr<RewardedAdSdk> sdk);
+/// The SDK of a device with no advert network: its adverts never load, so every request for one
+/// does nothing.
+class NoAdvertNetwork : public RewardedAdSdk {
+  public:
+    void Initialize(std::string_view appId) override;
+    std::unique_ptr<RewardedAd> CreateRewardedAd(std::string_view adUnitId) override;
 };
 
 /// What the run asks of the app's advert manager: show an advert for a reward (caller id 1 =
-/// 500 ASA, 2 = revive). The advert manager installs itself; with none installed a request does
-/// nothing, as when no advert is loaded.
+/// 500 ASA, 2 = revive). The advert manager puts itself in the game's services
+/// (`Services::advertRequests`); with none there a request does nothing, as when no advert is
+/// loaded.
 class AdvertRequests {
   public:
     virtual ~AdvertRequests() = default;
     /// Shows an advert for the reward `callerId` if one is loaded; otherwise does nothing.
     virtual void UserChoseToWatchAd(int callerId) = 0;
-
-    /// The installed advert manager, or null.
-    static std::shared_ptr<AdvertRequests> Current();
-    /// Installs the advert manager (null removes it).
-    static void Install(std::shared_ptr<AdvertRequests> requests);
 };
 
 }  // namespace platform

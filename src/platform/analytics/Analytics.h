@@ -14,11 +14,6 @@ public:
     virtual ~Analytics() = default;
     /// Records one event.
     virtual void CustomEvent(std::string_view name) = 0;
-
-    /// The service the game uses (the desktop one unless another was installed).
-    static Analytics& Current();
-    /// Installs the service the game uses (null restores the default).
-    static void Install(std::unique_ptr<Analytics> service);
 };
 
 /// The desktop service: one line per event in "analytics.log" in the data folder.

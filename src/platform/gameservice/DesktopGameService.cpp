@@ -46,19 +46,4 @@ void DesktopGameService::Authenticate(std::function<void(bool success)> done) {
     if (done) done(true);
 }
 
-namespace {
-std::unique_ptr<GameService>& Installed() {
-    static std::unique_ptr<GameService> service;
-    return service;
-}
-}  // namespace
-
-GameService& GameService::Current() {
-    auto& service = Installed();
-    if (!service) service = std::make_unique<DesktopGameService>(engine::Engine::Current().paths().dataFolder());
-    return *service;
-}
-
-void GameService::Install(std::unique_ptr<GameService> service) { Installed() = std::move(service); }
-
 }  // namespace platform

@@ -21,11 +21,6 @@ public:
     virtual std::string localUserName() const = 0;
     /// A picture file of the local user, or empty when the service has none.
     virtual std::string localUserPicture() const { return {}; }
-
-    /// The service the game uses (the desktop one unless another was installed).
-    static GameService& Current();
-    /// Installs the service the game uses (tests install a fake; null restores the default).
-    static void Install(std::unique_ptr<GameService> service);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Services.h"
 #include "platform/ads/FakeRewardedAdSdk.h"
 #include "platform/ads/RewardedAds.h"
 
@@ -84,12 +85,13 @@ TEST(FakeRewardedAdSdk, ClosingEarlyOrFailingToLoadPaysNothing) {
     EXPECT_EQ(sdk.rewards(), 0);
 }
 
-TEST(RewardedAds, WithNoNetworkInstalledNoAdvertEverLoadsAndNoManagerIsThere) {
-    auto advert = platform::RewardedAdSdk::Current().CreateRewardedAd("unit");
+TEST(RewardedAds, WithNoNetworkNoAdvertEverLoadsAndNoManagerIsThere) {
+    auto services = platform::Services::InMemory();
+    auto advert = services->advertSdk->CreateRewardedAd("unit");
     std::string failure;
     advert->events.onAdFailedToLoad = [&](const std::string& m) { failure = m; };
     advert->LoadAd();
     EXPECT_FALSE(advert->IsLoaded());
     EXPECT_FALSE(failure.empty());
-    EXPECT_EQ(platform::AdvertRequests::Current(), nullptr);
+    EXPECT_EQ(services->advertRequests, nullptr);
 }

@@ -1,0 +1,50 @@
+#include "platform/Services.h"
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "platform/ads/RewardedAds.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/gameservice/DesktopGameService.h"
+#include "platform/gameservice/FakeGameService.h"
+#include "platform/secrets/SecretStore.h"
+
+namespace platform {
+
+Services::Services() = default;
+Services::~Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+
+std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataFolder) {
+    auto services = std::make_unique<Services>();
+    services->analytics = std::make_unique<FileAnalytics>(dataFolder);
+    services->gameService = std::make_unique<DesktopGameService>(dataFolder);
+    services->advertSdk = std::make_unique<NoAdvertNetwork>();
+    services->secrets = std::make_unique<FileSecretStore>(dataFolder);
+    return services;
+}
+
+std::unique_ptr<Services> Services::InMemory() {
+    auto services = std::make_unique<Services>();
+    services->analytics = std::make_unique<RecordingAnalytics>();
+    services->gameService = std::make_unique<FakeGameService>("test-player", "Test Player");
+    services->advertSdk = std::make_unique<NoAdvertNetwork>();
+    services->secrets = std::make_unique<MemorySecretStore>();
+    return services;
+}
+
+Services& Services::Install(engine::Engine& engine, std::unique_ptr<Services> services) {
+    Services& installed = *services;
+    engine.SetServices(std::move(services));
+    return installed;
+}
+
+Services& Services::Of(engine::Engine& engine) {
+    auto* services = dynamic_cast<Services*>(engine.services());
+    if (!services)
+        throw std::logic_error("The game's services were reached before they were handed to the engine");
+    return *services;
+}
+
+}  // namespace platform
