@@ -51,8 +51,10 @@ std::vector<ThisWeekEntry> ParseThisWeekList(std::string_view reply) {
 }
 
 std::vector<LastWeekEntry> ParseLastWeekList(std::string_view reply) {
-    auto elements = Split(reply, ';');
     std::vector<LastWeekEntry> entries;
+    // A week nobody ran in comes back as an empty text: no entries, not one blank one.
+    if (reply.empty()) return entries;
+    auto elements = Split(reply, ';');
     for (std::size_t k = 0; k < elements.size(); ++k) {
         auto parts = Split(elements[k], ':');
         LastWeekEntry entry{static_cast<int>(k + 1), Part(parts, 0), Part(parts, 1), "", ""};

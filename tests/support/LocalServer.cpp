@@ -99,4 +99,9 @@ bool LocalServer::Restart() {
     return Launch(keep);
 }
 
+bool LocalServer::Restart(std::vector<std::string> newExtraArgs) {
+    extraArgs = std::move(newExtraArgs);
+    return Restart();
+}
+
 }  // namespace testsupport

@@ -26,6 +26,8 @@ public:
     void Stop();
     /// Starts it again on the same database and port.
     bool Restart();
+    /// The same with other extra arguments (another clock, another week start).
+    bool Restart(std::vector<std::string> newExtraArgs);
 
 private:
     bool Launch(int wantedPort);
