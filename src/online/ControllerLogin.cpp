@@ -117,14 +117,24 @@ engine::Task ControllerLogin::CreatePlayer() {
     create.highScore = createHighScore;
     create.playerRank = createPlayerRank;
     create.selectedRunner = createSelectedRunner;
-    int counts[11] = {createNoOfAsa, createNoOfCoconut, createNoOfSuperSandals, createNoOfCalabash,
-                      createNoOfFeather, createNoOfFura, createNoOfGroundnutPeel, createNoOfCowrie,
-                      createNoOfBroomstick, createNoOfDivineBroomstick, createNoOfPhoenixFeather};
-    std::copy(std::begin(counts), std::end(counts), create.counts);
-    int upgrades[7] = {createUpgradeLevelSuperSandals, createUpgradeLevelFeather, createUpgradeLevelBroomstick,
-                       createUpgradeLevelCalabash, createUpgradeLevelGroundnutPeel,
-                       createUpgradeLevelDivineBroomstick, createUpgradeLevelPhoenixFeather};
-    std::copy(std::begin(upgrades), std::end(upgrades), create.upgrades);
+    create.count(ItemKind::Asa) = createNoOfAsa;
+    create.count(ItemKind::Coconut) = createNoOfCoconut;
+    create.count(ItemKind::SuperSandals) = createNoOfSuperSandals;
+    create.count(ItemKind::Calabash) = createNoOfCalabash;
+    create.count(ItemKind::Feather) = createNoOfFeather;
+    create.count(ItemKind::Fura) = createNoOfFura;
+    create.count(ItemKind::GroundnutPeel) = createNoOfGroundnutPeel;
+    create.count(ItemKind::Cowrie) = createNoOfCowrie;
+    create.count(ItemKind::Broomstick) = createNoOfBroomstick;
+    create.count(ItemKind::DivineBroomstick) = createNoOfDivineBroomstick;
+    create.count(ItemKind::PhoenixFeather) = createNoOfPhoenixFeather;
+    create.upgradeLevel(ItemKind::SuperSandals) = createUpgradeLevelSuperSandals;
+    create.upgradeLevel(ItemKind::Feather) = createUpgradeLevelFeather;
+    create.upgradeLevel(ItemKind::Broomstick) = createUpgradeLevelBroomstick;
+    create.upgradeLevel(ItemKind::Calabash) = createUpgradeLevelCalabash;
+    create.upgradeLevel(ItemKind::GroundnutPeel) = createUpgradeLevelGroundnutPeel;
+    create.upgradeLevel(ItemKind::DivineBroomstick) = createUpgradeLevelDivineBroomstick;
+    create.upgradeLevel(ItemKind::PhoenixFeather) = createUpgradeLevelPhoenixFeather;
     create.currentEnvironment = createCurrentEnvironment;
 
     online::WebApi api(engine());

@@ -1,5 +1,6 @@
 #include "online/PlayerRecord.h"
 
+#include <cassert>
 #include <charconv>
 
 #include "foundation/PlayerData.h"
@@ -48,6 +49,16 @@ auto Integers(Values& v) {
 
 }  // namespace
 
+int& RecordValues::upgradeLevel(ItemKind kind) {
+    assert(Item(kind).HasUpgradeLevel());
+    return upgrades[Item(kind).upgradeSlot];
+}
+
+int RecordValues::upgradeLevel(ItemKind kind) const {
+    assert(Item(kind).HasUpgradeLevel());
+    return upgrades[Item(kind).upgradeSlot];
+}
+
 RecordValues RecordValues::FromProfile(const PlayerData& p) {
     RecordValues v;
     v.playerId = p.getPlayerId();
@@ -56,15 +67,10 @@ RecordValues RecordValues::FromProfile(const PlayerData& p) {
     v.highScore = p.getHighScore();
     v.playerRank = p.getPlayerRank();
     v.selectedRunner = p.getSelectedRunner();
-    int counts[11] = {p.getNoOfAsa(), p.getNoOfCoconut(), p.getNoOfSuperSandals(), p.getNoOfCalabashMultiplier(),
-                      p.getNoOfFeatherMagnet(), p.getNoOfFuraEnergyBoost(), p.getNoOfGroundnutPeel(),
-                      p.getNoOfCowrie(), p.getNoOfBroomstick(), p.getNoOfDivineBroomstick(),
-                      p.getNoOfPhoenixFeather()};
-    std::copy(std::begin(counts), std::end(counts), v.counts);
-    int upgrades[7] = {p.getUpgradeLevelSuperSandals(), p.getUpgradeLevelFeather(), p.getUpgradeLevelBroomstick(),
-                       p.getUpgradeLevelCalabash(), p.getUpgradeLevelGroundnutpeel(),
-                       p.getUpgradeLevelDivineBroomstick(), p.getUpgradeLevelPhoenixFeather()};
-    std::copy(std::begin(upgrades), std::end(upgrades), v.upgrades);
+    for (const ItemKindInfo& item : ItemKinds()) {
+        v.count(item.kind) = CountOf(p, item.kind);
+        if (item.HasUpgradeLevel()) v.upgradeLevel(item.kind) = UpgradeLevelOf(p, item.kind);
+    }
     v.currentEnvironment = p.getCurrentEnvironment();
     return v;
 }
@@ -104,24 +110,10 @@ bool ApplyRecordReply(std::string_view reply, PlayerData& p) {
     p.setHighScore(v.highScore);
     p.setPlayerRank(v.playerRank);
     p.setSelectedRunner(v.selectedRunner);
-    p.setNoOfAsa(v.counts[0]);
-    p.setNoOfCoconut(v.counts[1]);
-    p.setNoOfSuperSandals(v.counts[2]);
-    p.setNoOfCalabashMultiplier(v.counts[3]);
-    p.setNoOfFeatherMagnet(v.counts[4]);
-    p.setNoOfFuraEnergyBoost(v.counts[5]);
-    p.setNoOfGroundnutPeel(v.counts[6]);
-    p.setNoOfCowrie(v.counts[7]);
-    p.setNoOfBroomstick(v.counts[8]);
-    p.setNoOfDivineBroomstick(v.counts[9]);
-    p.setNoOfPhoenixFeather(v.counts[10]);
-    p.setUpgradeLevelSuperSandals(v.upgrades[0]);
-    p.setUpgradeLevelFeather(v.upgrades[1]);
-    p.setUpgradeLevelBroomstick(v.upgrades[2]);
-    p.setUpgradeLevelCalabash(v.upgrades[3]);
-    p.setUpgradeLevelGroundnutpeel(v.upgrades[4]);
-    p.setUpgradeLevelDivineBroomstick(v.upgrades[5]);
-    p.setUpgradeLevelPhoenixFeather(v.upgrades[6]);
+    for (const ItemKindInfo& item : ItemKinds()) {
+        SetCountOf(p, item.kind, v.count(item.kind));
+        if (item.HasUpgradeLevel()) SetUpgradeLevelOf(p, item.kind, v.upgradeLevel(item.kind));
+    }
     p.setCurrentEnvironment(v.currentEnvironment);
     p.setPlayerId(v.playerId);
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/WebRequest.h"
+#include "foundation/ItemKinds.h"
 
 class PlayerData;
 
@@ -15,12 +17,18 @@ namespace online {
 struct RecordValues {
     std::string playerId, username, playerLoginType;
     int highScore = 0, playerRank = 0, selectedRunner = 0;
-    /// ASA, coconut, super sandals, calabash, feather, fura, groundnut peel, cowrie, broomstick,
-    /// divine broomstick, phoenix feather.
-    int counts[11] = {};
-    /// Super sandals, feather, broomstick, calabash, groundnut peel, divine broomstick, phoenix feather.
-    int upgrades[7] = {};
+    /// The held counts, each at its kind's `recordSlot` (reach them through `count`).
+    std::array<int, ITEM_KIND_COUNT> counts{};
+    /// The upgrade levels, each at its kind's `upgradeSlot` (reach them through `upgradeLevel`).
+    std::array<int, UPGRADE_SLOT_COUNT> upgrades{};
     int currentEnvironment = 0;
+
+    /// The record's count of `kind`.
+    int& count(ItemKind kind) { return counts[Item(kind).recordSlot]; }
+    int count(ItemKind kind) const { return counts[Item(kind).recordSlot]; }
+    /// The record's upgrade level of `kind`, which must have one.
+    int& upgradeLevel(ItemKind kind);
+    int upgradeLevel(ItemKind kind) const;
 
     /// The values the profile holds now.
     static RecordValues FromProfile(const PlayerData& player);

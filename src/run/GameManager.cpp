@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 #include "foundation/Constants.h"
 #include "foundation/DelegateHandler.h"
+#include "foundation/ItemKinds.h"
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
 #include "motion/PlayerMotor.h"
 #include "motion/SoundController.h"
 #include "motion/ZuruzareChaserMotor.h"
+#include "run/RunPowerUps.h"
 #include "run/RunSupport.h"
 
 using runsupport::Profile;
@@ -79,8 +81,7 @@ void GameManager::Awake() {
         // Power-up flags are class-wide; a run left through the quit or play-again path leaves them
         // as they were, and the chaser reads two of them before its first frame, so a new run
         // clears them here.
-        calabashActive = broomstickActive = kittoActive = featherActive = false;
-        furaActive = groundnutPeelActive = divineBroomstickActive = phoenixFeatherActive = false;
+        SwitchPowerUpFlagsOff();
     } else if (registered != this) {
         setEnabled(false);
     }
@@ -171,14 +172,7 @@ void GameManager::UpdateScoresText() {
     SetText(livesText, std::to_string(sessionLivesCount));
     SetText(ASAText, std::to_string(sessionASACount));
     SetText(coconutText, std::to_string(sessionCoconutCount));
-    SetText(furaTextGameplay, std::to_string(furaCount));
-    SetText(kittoTextGameplay, std::to_string(kittoCount));
-    SetText(groundnutPeelTextGameplay, std::to_string(groundnutPeelCount));
-    SetText(featherTextGameplay, std::to_string(featherCount));
-    SetText(broomstickTextGameplay, std::to_string(broomStickCount));
-    SetText(calabashText, std::to_string(calabashCount));
-    SetText(divineBroomstickText, std::to_string(divineBroomstickCount));
-    SetText(phoenixFeatherText, std::to_string(phoenixFeatherCount));
+    for (const RunPowerUp& powerUp : RunPowerUps()) SetText(this->*powerUp.countText, std::to_string(this->*powerUp.displayCount));
     SetText(playerRankText, "#" + std::to_string(playerRank));
     // Throws take the profile's coconuts; those picked up in this run join them when it ends.
     PlayerData* profile = Profile();
@@ -201,14 +195,7 @@ void GameManager::ResetStats() {
         profile->setSessionAsaCount(0);
         profile->setSessionScoreCount(0);
         profile->setSessionCoconutCount(0);
-        groundnutPeelCount = profile->getNoOfGroundnutPeel();
-        divineBroomstickCount = profile->getNoOfDivineBroomstick();
-        broomStickCount = profile->getNoOfBroomstick();
-        phoenixFeatherCount = profile->getNoOfPhoenixFeather();
-        furaCount = profile->getNoOfFuraEnergyBoost();
-        kittoCount = profile->getNoOfSuperSandals();
-        featherCount = profile->getNoOfFeatherMagnet();
-        calabashCount = profile->getNoOfCalabashMultiplier();
+        for (const RunPowerUp& powerUp : RunPowerUps()) this->*powerUp.displayCount = CountOf(*profile, powerUp.kind);
         cowriesCount = profile->getNoOfCowrie();
         playerRank = profile->getPlayerRank();
     }
@@ -349,29 +336,8 @@ void GameManager::BindButtons() {
          [](GameManager& run) { run.BuyAsa(SEVEN_HUNDRED_FIFTY, BROOMSTICK); });
     Bind(purchaseSuccessPanelDissmissBtn,
          [](GameManager& run) { run.DismissPurchaseSuccessPanel(); });
-    Bind(featherButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfFeatherMagnet, &PlayerData::setNoOfFeatherMagnet,
-                    run.featherCount, &GameManager::DoFeatherPickup);
-    });
-    Bind(gnutPeelButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfGroundnutPeel, &PlayerData::setNoOfGroundnutPeel,
-                    run.groundnutPeelCount, &GameManager::DoGroundnutPeelPickup);
-    });
-    Bind(superSandalsButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfSuperSandals, &PlayerData::setNoOfSuperSandals,
-                    run.kittoCount, &GameManager::DoKittoPickup);
-    });
-    Bind(broomstickButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfBroomstick, &PlayerData::setNoOfBroomstick,
-                    run.broomStickCount, &GameManager::ActivateBroomstick);
-    });
+    for (const RunPowerUp& powerUp : RunPowerUps()) {
+        if (powerUp.button) Bind(this->*powerUp.button, [&powerUp](GameManager& run) { run.UseItem(powerUp); });
+    }
     Bind(coconutButton, [](GameManager& run) { run.CoconutAttack(); });
-    Bind(furaButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfFuraEnergyBoost, &PlayerData::setNoOfFuraEnergyBoost,
-                    run.furaCount, &GameManager::DoFuraPickup);
-    });
-    Bind(calabashButton, [](GameManager& run) {
-        run.UseItem(&PlayerData::getNoOfCalabashMultiplier, &PlayerData::setNoOfCalabashMultiplier,
-                    run.calabashCount, &GameManager::DoCalabashPickup);
-    });
 }

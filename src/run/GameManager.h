@@ -22,6 +22,7 @@ class Text;
 class PlayerData;
 class PlayerMotor;
 class ZuruzareChaserMotor;
+struct RunPowerUp;
 
 /// The run's nominal state; no operation changes it from `Start`, so the flags `playerHasDied`,
 /// `gamePaused` and `isPlayerMobile` carry the real state of a run.
@@ -70,6 +71,7 @@ class GameManager : public engine::Component {
     static constexpr float phoenixFeatherEffectDuration = 5.0f;
 
     /// The power-ups that are on now (the runner motor and the chaser read two of them).
+    /// `RunPowerUps()` reaches each by its kind.
     static inline bool calabashActive = false;
     static inline bool broomstickActive = false;
     static inline bool kittoActive = false;
@@ -405,8 +407,7 @@ class GameManager : public engine::Component {
                  float& savedSpeed, float& savedGravity, float flightSpeed);
     void Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed, float savedGravity);
     void FlyOwnedDivineBroomstick();
-    void UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int),
-                 int& displayCopy, void (GameManager::*activate)(bool));
+    void UseItem(const RunPowerUp& powerUp);
     void Bind(const engine::Ref<engine::Button>& button, std::function<void(GameManager&)> action);
 
     void SpawnWitch();

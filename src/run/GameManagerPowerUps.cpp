@@ -2,9 +2,11 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/Constants.h"
+#include "foundation/ItemKinds.h"
 #include "foundation/PlayerData.h"
 #include "motion/PlayerMotor.h"
 #include "run/GameManager.h"
+#include "run/RunPowerUps.h"
 #include "run/RunSupport.h"
 
 using runsupport::Profile;
@@ -284,13 +286,12 @@ void GameManager::StartOfRunItems() {
     FlyOwnedDivineBroomstick();
 }
 
-void GameManager::UseItem(int (PlayerData::*count)() const, void (PlayerData::*setCount)(int),
-                          int& displayCopy, void (GameManager::*activate)(bool)) {
+void GameManager::UseItem(const RunPowerUp& powerUp) {
     PlayerData* profile = Profile();
-    if (!profile || (profile->*count)() < 1) return;
-    (this->*activate)(true);
-    (profile->*setCount)((profile->*count)() - 1);
-    displayCopy = (profile->*count)();
+    if (!profile || CountOf(*profile, powerUp.kind) < 1) return;
+    (this->*powerUp.activate)(true);
+    AddToCountOf(*profile, powerUp.kind, -1);
+    this->*powerUp.displayCount = CountOf(*profile, powerUp.kind);
     UpdateScoresText();
 }
 

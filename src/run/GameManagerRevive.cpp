@@ -6,12 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Constants.h"
+#include "foundation/ItemKinds.h"
 #include "foundation/PlayerData.h"
 #include "motion/SoundController.h"
 #include "platform/Services.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/analytics/Analytics.h"
 #include "run/GameManager.h"
+#include "run/RunPowerUps.h"
 #include "run/RunSupport.h"
 
 using runsupport::Profile;
@@ -29,24 +31,17 @@ constexpr std::string_view LIFE_SAVES = "LifeSaves";
 struct PauseMenuItem {
     int price;
     std::string_view product;
-    int (PlayerData::*count)() const;
-    void (PlayerData::*setCount)(int);
-    int GameManager::*displayCopy;
+    ItemKind kind;
     std::string_view event;
 };
 
 const std::array<PauseMenuItem, 4> PAUSE_MENU_ITEMS{{
-    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::FEATHER, &PlayerData::getNoOfFeatherMagnet,
-     &PlayerData::setNoOfFeatherMagnet, &GameManager::featherCount,
-     Constants::PURCHASED_FEATHER_PAUSE_MENU},
-    {GameManager::FOUR_HUNDRED, GameManager::GNUTPEEL, &PlayerData::getNoOfGroundnutPeel,
-     &PlayerData::setNoOfGroundnutPeel, &GameManager::groundnutPeelCount,
+    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::FEATHER, ItemKind::Feather, Constants::PURCHASED_FEATHER_PAUSE_MENU},
+    {GameManager::FOUR_HUNDRED, GameManager::GNUTPEEL, ItemKind::GroundnutPeel,
      Constants::PURCHASED_GROUNDNUTPEEL_PAUSE_MENU},
-    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::SUPERSANDALS, &PlayerData::getNoOfSuperSandals,
-     &PlayerData::setNoOfSuperSandals, &GameManager::kittoCount,
+    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::SUPERSANDALS, ItemKind::SuperSandals,
      Constants::PURCHASED_SUPER_SANDALS_PAUSE_MENU},
-    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::BROOMSTICK, &PlayerData::getNoOfBroomstick,
-     &PlayerData::setNoOfBroomstick, &GameManager::broomStickCount,
+    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::BROOMSTICK, ItemKind::Broomstick,
      Constants::PURCHASED_BROOMSTICK_PAUSE_MENU},
 }};
 
@@ -129,8 +124,8 @@ void GameManager::BuyAsa(int price, std::string_view product) {
     runsupport::PlayEffect(&SoundController::PlayPurchaseSound);
     for (const PauseMenuItem& item : PAUSE_MENU_ITEMS) {
         if (item.price != price || item.product != product) continue;
-        (profile->*item.setCount)((profile->*item.count)() + 1);
-        this->*item.displayCopy = (profile->*item.count)();
+        AddToCountOf(*profile, item.kind, 1);
+        this->*RunPowerUpOf(item.kind)->displayCount = CountOf(*profile, item.kind);
         profile->setNoOfAsa(profile->getNoOfAsa() - item.price);
         platform::Services::Of(engine()).analytics->CustomEvent(item.event);
         UpdateScoresText();

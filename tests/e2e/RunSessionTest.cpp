@@ -39,7 +39,7 @@ TEST_F(Session, ARunEndsInTheSummaryWithItsScoreSavedAndPlaysAgain) {
     EXPECT_EQ(summary.asaText->text, std::to_string(1000 + asa));
     online::RecordValues stored = StoredRecord();
     EXPECT_EQ(stored.highScore, score) << "the record post carried the run";
-    EXPECT_EQ(stored.counts[0], 1000 + asa);
+    EXPECT_EQ(stored.count(ItemKind::Asa), 1000 + asa);
     // The score post goes out beside the record post and may land after it.
     const std::string entry = PlayerData::instance->getUsername() + ":" + std::to_string(score);
     std::string week;

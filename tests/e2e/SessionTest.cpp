@@ -21,7 +21,7 @@ TEST_F(Session, FirstLaunchSignsInOnATapAndPlayOpensTheRun) {
     ASSERT_NO_FATAL_FAILURE(Play());
     EXPECT_TRUE(game->Logged("DONE IN FINISH FUNCTION"));
     online::RecordValues stored = StoredRecord();
-    EXPECT_EQ(stored.counts[0], 250) << "the play button saved the profile";
+    EXPECT_EQ(stored.count(ItemKind::Asa), 250) << "the play button saved the profile";
     EXPECT_EQ(stored.playerRank, 1000);
 }
 

@@ -2,13 +2,12 @@
 
 #include "foundation/GameController.h"
 #include "foundation/PlayerData.h"
+#include "run/RunPowerUps.h"
 
 namespace motiontest {
 
 void ResetRunFlags() {
-    GameManager::calabashActive = GameManager::broomstickActive = GameManager::kittoActive = false;
-    GameManager::featherActive = GameManager::furaActive = GameManager::groundnutPeelActive = false;
-    GameManager::divineBroomstickActive = GameManager::phoenixFeatherActive = false;
+    SwitchPowerUpFlagsOff();
     GameManager::playerHasDied = GameManager::gamePaused = false;
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/SceneHarness.h"
+#include "foundation/ItemKinds.h"
 #include "foundation/PlayerData.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApiLists.h"
@@ -128,4 +132,36 @@ TEST(WebApiLists, TimeReplies) {
     EXPECT_EQ(now->time, "07:08:09");
     EXPECT_FALSE(online::ParseServerTime("2026-12/07:08:09"));
     EXPECT_FALSE(online::ParseServerTime("<html>"));
+}
+
+TEST_F(ProfileTest, EveryCountAndLevelTravelsUnderItsOwnKeyAndComesBackToItsOwnKind) {
+    for (const ItemKindInfo& item : ItemKinds()) {
+        SetCountOf(player(), item.kind, 100 + static_cast<int>(item.recordSlot));
+        SetUpgradeLevelOf(player(), item.kind, 1 + static_cast<int>(item.upgradeSlot));
+    }
+    const RecordValues sent = RecordValues::FromProfile(player());
+    std::map<std::string, std::string> form;
+    for (const auto& field : sent.Form()) form[field.key] = field.value;
+    std::string reply = "Success|Ada|google_play_games|0|0|0";
+    for (const auto& field : sent.Form()) {
+        if (field.key.starts_with("no_of_") || field.key.starts_with("upgrade_level_")) reply += "|" + field.value;
+    }
+    reply += "|0|p1";
+
+    for (const ItemKindInfo& item : ItemKinds()) {
+        SCOPED_TRACE(std::string(item.name));
+        EXPECT_EQ(form[std::string(item.recordKey)], std::to_string(CountOf(player(), item.kind)));
+        if (item.HasUpgradeLevel())
+            EXPECT_EQ(form[std::string(item.upgradeRecordKey)], std::to_string(UpgradeLevelOf(player(), item.kind)));
+    }
+    for (const ItemKindInfo& item : ItemKinds()) {
+        SetCountOf(player(), item.kind, 0);
+        SetUpgradeLevelOf(player(), item.kind, 0);
+    }
+    ASSERT_TRUE(online::ApplyRecordReply(reply, player()));
+    for (const ItemKindInfo& item : ItemKinds()) {
+        SCOPED_TRACE(std::string(item.name));
+        EXPECT_EQ(CountOf(player(), item.kind), 100 + static_cast<int>(item.recordSlot));
+        if (item.HasUpgradeLevel()) EXPECT_EQ(UpgradeLevelOf(player(), item.kind), 1 + static_cast<int>(item.upgradeSlot));
+    }
 }

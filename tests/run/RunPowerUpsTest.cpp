@@ -5,9 +5,12 @@
 #include "engine/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/Constants.h"
+#include "foundation/ItemKinds.h"
 #include "run/ASAPickupScript.h"
 #include "run/RunFixture.h"
+#include "run/RunPowerUps.h"
 
 using runtest::RunFixture;
 
@@ -118,15 +121,38 @@ TEST(RunPowerUps, ASecondActivationEndsWithTheFirstOnesEnd) {
 TEST(RunPowerUps, AnItemButtonWithNoItemDoesNothing) {
     RunFixture fixture({.hazardsTouch = false});
     fixture.harness().Step();
-    for (auto button : {&GameManager::featherButton, &GameManager::gnutPeelButton,
-                        &GameManager::superSandalsButton, &GameManager::broomstickButton,
-                        &GameManager::furaButton, &GameManager::calabashButton}) {
-        RunFixture::Click(fixture.run().*button);
+    for (const RunPowerUp& powerUp : RunPowerUps()) {
+        if (powerUp.button) RunFixture::Click(fixture.run().*powerUp.button);
     }
-    EXPECT_FALSE(GameManager::featherActive || GameManager::groundnutPeelActive ||
-                 GameManager::kittoActive || GameManager::broomstickActive ||
-                 GameManager::furaActive || GameManager::calabashActive);
+    for (const RunPowerUp& powerUp : RunPowerUps()) EXPECT_FALSE(*powerUp.active) << Item(powerUp.kind).name;
     EXPECT_FALSE(fixture.run().runnerIsImmune);
+}
+
+TEST(RunPowerUps, EachItemButtonSpendsOneOfItsOwnKindAndSwitchesItsOwnPowerUpOn) {
+    // Every kind holds a different count, so a button wired to another kind shows; the two flights
+    // that start a run by themselves are left out.
+    auto held = [](ItemKind kind) {
+        const bool startsTheRun = kind == ItemKind::PhoenixFeather || kind == ItemKind::DivineBroomstick;
+        return startsTheRun ? 0 : 10 + static_cast<int>(Item(kind).recordSlot);
+    };
+    for (const RunPowerUp& pressed : RunPowerUps()) {
+        if (!pressed.button) continue;
+        SCOPED_TRACE(std::string(Item(pressed.kind).name));
+        RunFixture fixture({.profile =
+                                [&](PlayerData& p) {
+                                    for (const ItemKindInfo& item : ItemKinds()) SetCountOf(p, item.kind, held(item.kind));
+                                },
+                            .hazardsTouch = false});
+        fixture.harness().Step();
+        ASSERT_TRUE(RunFixture::Click(fixture.run().*pressed.button));
+        for (const RunPowerUp& powerUp : RunPowerUps()) {
+            const bool spent = &powerUp == &pressed;
+            const int left = spent ? held(powerUp.kind) - 1 : held(powerUp.kind);
+            EXPECT_EQ(*powerUp.active, spent) << Item(powerUp.kind).name;
+            EXPECT_EQ(CountOf(fixture.profile(), powerUp.kind), left) << Item(powerUp.kind).name;
+            EXPECT_EQ((fixture.run().*powerUp.countText)->text, std::to_string(left)) << Item(powerUp.kind).name;
+        }
+    }
 }
 
 TEST(RunPowerUps, TheCalabashDoublesEveryCoinWhileOn) {
