@@ -2,6 +2,8 @@
 
 #include "content/sound/SoundLibrary.h"
 #include "engine/AudioSource.h"
+#include "economy/AdManager.h"
+#include "economy/IAPManager.h"
 #include "engine/Engine.h"
 #include "foundation/DelegateHandler.h"
 #include "foundation/DoOnMainThread.h"
@@ -60,6 +62,8 @@ void AddPersistentObjects(engine::Engine& engine) {
     engine.CreateObject("PlayerData").AddComponent<PlayerData>();
     engine.CreateObject("DelegateHandler").AddComponent<DelegateHandler>();
     AddSoundController(engine);
+    engine.CreateObject("IAPManager").AddComponent<IAPManager>();
+    engine.CreateObject("AdManager").AddComponent<AdManager>();
     engine.CreateObject("MainThreadQueue").AddComponent<DoOnMainThread>();
 }
 

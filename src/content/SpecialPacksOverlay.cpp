@@ -1,6 +1,29 @@
 #include "content/MenuPages.h"
-#include "content/ui/ComingSoon.h"
+#include "content/ShopWidgets.h"
+#include "content/ui/UiKit.h"
+#include "economy/ShopMenuController.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
 
-engine::GameObject& BuildSpecialPacksOverlay(engine::Engine&, engine::GameObject& parent, const CounterWidgets&) {
-    return uikit::ComingSoonPage(parent, "SpecialPacksOverlay", "SPECIAL PACKS");
+using uikit::Place;
+namespace colors = uikit::colors;
+
+engine::GameObject& BuildSpecialPacksOverlay(engine::Engine&, engine::GameObject& parent,
+                                             const CounterWidgets& counters) {
+    engine::GameObject& overlay = uikit::Panel(parent, "SpecialPacksOverlay", Place::Fill(), colors::Veil);
+    engine::GameObject& card = uikit::Panel(overlay, "SpecialPacksCard", Place::Centered({0, 0}, {1040, 1500}), colors::Night);
+    uikit::Label(card, "SpecialPacksTitle", "SPECIAL PACKS", Place::FromTop(30, {1000, 110}), 72, colors::Lantern).bold =
+        true;
+    auto& shop = card.AddComponent<ShopMenuController>();
+    shop.counters = counters;
+    const Place grid{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-40, -400}};
+    shopui::BundleCards(uikit::Panel(card, "SpecialPacks", grid, {0, 0, 0, 0}), shop);
+    engine::Ref<engine::GameObject> self = &overlay;
+    uikit::Button(card, "CloseSpecialPacksButton", "CLOSE", Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 140}})
+        .AddListener([self] {
+            if (self) self->SetActive(false);
+        });
+    shopui::MessageAndLoadingPanels(card, shop);
+    overlay.SetActive(false);
+    return overlay;
 }

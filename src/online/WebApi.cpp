@@ -28,8 +28,12 @@ std::shared_ptr<engine::WebRequest> WebApi::Get(std::string_view endpoint) const
 }
 
 std::shared_ptr<engine::WebRequest> WebApi::PostRecord(const std::string& base) const {
+    platform::RecordPostWatcher* watcher = services.recordPostWatcher;
+    if (watcher) watcher->BeforeRecordPost();
     RecordValues record = RecordValues::FromProfile(*PlayerData::instance);
-    return Post(base, "player_update.php", record.Form(), record.playerId);
+    auto request = Post(base, "player_update.php", record.Form(), record.playerId);
+    if (watcher) watcher->AfterRecordPost(request);
+    return request;
 }
 
 ReplyKind WebApi::Judge(const engine::WebRequest& request) const {

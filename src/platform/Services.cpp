@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "platform/ads/DesktopAdNetwork.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/gameservice/DesktopGameService.h"
 #include "platform/gameservice/FakeGameService.h"
 #include "platform/secrets/SecretStore.h"
+#include "platform/store/DesktopStore.h"
+#include "platform/store/InAppStore.h"
 
 namespace platform {
 
@@ -20,7 +23,8 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataFol
     auto services = std::make_unique<Services>();
     services->analytics = std::make_unique<FileAnalytics>(dataFolder);
     services->gameService = std::make_unique<DesktopGameService>(dataFolder);
-    services->advertSdk = std::make_unique<NoAdvertNetwork>();
+    services->advertSdk = std::make_unique<DesktopAdNetwork>(dataFolder);
+    services->store = std::make_unique<DesktopStore>(dataFolder);
     services->secrets = std::make_unique<FileSecretStore>(dataFolder);
     return services;
 }
@@ -30,6 +34,7 @@ std::unique_ptr<Services> Services::InMemory() {
     services->analytics = std::make_unique<RecordingAnalytics>();
     services->gameService = std::make_unique<FakeGameService>("test-player", "Test Player");
     services->advertSdk = std::make_unique<NoAdvertNetwork>();
+    services->store = std::make_unique<NoStore>();
     services->secrets = std::make_unique<MemorySecretStore>();
     return services;
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Engine;
+class WebRequest;
 }
 
 namespace platform {
@@ -15,8 +16,20 @@ namespace platform {
 class Analytics;
 class AdvertRequests;
 class GameService;
+class InAppStore;
 class RewardedAdSdk;
 class SecretStore;
+
+/// Hears of every post of the player record, from whichever screen: the cowry packs waiting for
+/// the server note what each post carried and whether it landed.
+class RecordPostWatcher {
+  public:
+    virtual ~RecordPostWatcher() = default;
+    /// The profile is about to be posted as it is now.
+    virtual void BeforeRecordPost() = 0;
+    /// The request that carries it.
+    virtual void AfterRecordPost(const std::shared_ptr<engine::WebRequest>& request) = 0;
+};
 
 /// Where the game's web API lives: every endpoint is a base address followed by its file name.
 struct WebApiAddresses {
@@ -48,17 +61,22 @@ struct Services : engine::ServiceContext {
     /// The advert manager's answer to "show an advert for this reward", or null while there is
     /// none (a request then does nothing, as when no advert is loaded).
     std::shared_ptr<AdvertRequests> advertRequests;
+    /// The in-app store of the cowry packs.
+    std::unique_ptr<InAppStore> store;
+    /// The cowry packs' manager, told of every record post while it lives, or null.
+    RecordPostWatcher* recordPostWatcher = nullptr;
     /// The ownership secrets of player records.
     std::unique_ptr<SecretStore> secrets;
     /// The web API's addresses.
     WebApiAddresses webApi;
 
     /// The desktop's services, keeping their files in `dataFolder`: the local player identity,
-    /// the analytics log, the secret store; no advert network.
+    /// the analytics log, the secret store, the desktop store and the desktop advert network.
     static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataFolder);
     /// Services that touch no file and no network, for tests: analytics that records the events
     /// (`platform::RecordingAnalytics`), a game service whose sign-in succeeds at once as
-    /// "test-player" (`platform::FakeGameService`), a secret store in memory, no advert network.
+    /// "test-player" (`platform::FakeGameService`), a secret store in memory, no advert network,
+    /// a store that never starts (tests that buy put a `platform::FakeStore` in).
     static std::unique_ptr<Services> InMemory();
 
     /// Hands `services` to `engine` for the components it runs; returns them.

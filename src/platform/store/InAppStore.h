@@ -66,11 +66,19 @@ class InAppStore {
     virtual bool SupportsRestore() const = 0;
     /// Asks the store to report earlier transactions again; `done` receives the success flag.
     virtual void RestoreTransactions(std::function<void(bool)> done) = 0;
+};
 
-    /// The store the game uses (the installed one, else one that never starts).
-    static InAppStore& Current();
-    /// Installs the store the game uses (null restores the default).
-    static void Install(std::unique_ptr<InAppStore> store);
+/// The store of a device with none: it answers every start with a failure, so nothing can be
+/// bought.
+class NoStore : public InAppStore {
+  public:
+    void Initialize(const std::vector<std::string>& productIds, StoreListener& listener) override;
+    bool IsInitialized() const override { return false; }
+    const StoreProduct* FindProduct(std::string_view) const override { return nullptr; }
+    void InitiatePurchase(std::string_view) override {}
+    void ConfirmPendingPurchase(std::string_view) override {}
+    bool SupportsRestore() const override { return false; }
+    void RestoreTransactions(std::function<void(bool)> done) override;
 };
 
 }  // namespace platform
