@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "foundation/GameController.h"
+#include "foundation/MyEvents.h"
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
+#include "frontend/ProfileView.h"
+#include "frontend/RecordPost.h"
+#include "frontend/RunnerSelectMenuController.h"
+#include "frontend/ViewController.h"
 #include "motion/SoundController.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
@@ -19,26 +25,34 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
-void Write(const engine::Ref<engine::Text>& text, int value) {
-    Write(text, std::to_string(value));
-}
-
 bool MusicOn() {
     return GameController::instance && GameController::instance->isMusicOn;
 }
 
+
 }  // namespace
 
 void MainMenuController::Start() {
+    if (MyEvents* events = MyEvents::current.get()) {
+        events->onNewRunnerSelected.Subscribe(*this, [this] { SpawnSpecifiRunner(); });
+    }
     auto platform = engine().application().platform();
-    if (platform == engine::RuntimePlatform::IPhonePlayer ||
-        platform == engine::RuntimePlatform::OSXPlayer) {
+    if (platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::OSXPlayer) {
         GetGameCenterUserData();
     } else {
         GetPlayUserData();
     }
     if (startGameButton) startGameButton->AddListener([this] { StartGame(); });
+    if (retryButton) {
+        retryButton->AddListener([this] {
+            DismissMessagePanel();
+            StartGame();
+        });
+    }
     if (dismissMessageButton) dismissMessageButton->AddListener([this] { DismissMessagePanel(); });
+    SpawnSpecifiRunner();
+    hidden = true;
+    canTouchInventoryButton = true;
     UpdateGameUI();
     if (SoundController::instance) {
         if (MusicOn()) {
@@ -50,31 +64,57 @@ void MainMenuController::Start() {
 }
 
 void MainMenuController::GetPlayUserData() {
-    const PlayerData* player = PlayerData::instance.get();
-    if (!player) return;
-    Write(textUserName, player->getUsername());
-    Write(textUserHighScore, player->getHighScore());
-    Write(textUserId, player->getPlayerId());
+    if (const PlayerData* player = PlayerData::instance.get()) {
+        ProfileView{textUserName, textUserId, textUserHighScore, imageProfileImage}.ShowTexts(*player);
+    }
+    StartCoroutine(GetUserImage());
 }
 
 void MainMenuController::GetGameCenterUserData() {
     GetPlayUserData();
 }
 
+engine::Task MainMenuController::GetUserImage() {
+    ProfileView view{textUserName, textUserId, textUserHighScore, imageProfileImage};
+    while (!view.ShowPicture(engine())) co_await engine::NextFrame{};
+}
+
 void MainMenuController::UpdateGameUI() {
+    if (const PlayerData* player = PlayerData::instance.get()) counters.Show(*player);
+}
+
+void MainMenuController::SpawnSpecifiRunner() {
     const PlayerData* player = PlayerData::instance.get();
-    if (!player) return;
-    Write(cowriesText, player->getNoOfCowrie());
-    Write(asaText, player->getNoOfAsa());
-    Write(featherText, player->getNoOfFeatherMagnet());
-    Write(gnutpeelText, player->getNoOfGroundnutPeel());
-    Write(superSandalsText, player->getNoOfSuperSandals());
-    Write(divineBroomstickText, player->getNoOfDivineBroomstick());
-    Write(coconutText, player->getNoOfCoconut());
-    Write(furaText, player->getNoOfFuraEnergyBoost());
-    Write(phoenixFeatherText, player->getNoOfPhoenixFeather());
-    Write(broomstickText, player->getNoOfBroomstick());
-    Write(calabashText, player->getNoOfCalabashMultiplier());
+    selectedRunner = player ? player->getSelectedRunner() : 0;
+    if (engine::GameObject* standing = currentRunnerInMainMenu.get()) engine().Destroy(*standing);
+    currentRunnerInMainMenu = {};
+    engine::GameObject* spot = PlayerObject.get();
+    if (!spot || selectedRunner < 0 || selectedRunner >= static_cast<int>(runnerPrefabs.size())) return;
+    const engine::TemplateRef& recipe = runnerPrefabs[static_cast<std::size_t>(selectedRunner)];
+    if (!recipe) return;
+    currentRunnerInMainMenu =
+        &engine().Instantiate(*recipe, spot->transform().position(), spot->transform().rotation());
+}
+
+void MainMenuController::InventoryButton() {
+    StartCoroutine(Drawer());
+}
+
+engine::Task MainMenuController::Drawer() {
+    if (!canTouchInventoryButton) co_return;
+    canTouchInventoryButton = false;
+    const bool slidingIn = hidden;
+    if (slidingIn) {
+        Show(inventoryMask, true);
+        if (inventoryButtonAnim) inventoryButtonAnim->Play("SlideIn");
+        hidden = false;
+    } else {
+        if (inventoryButtonAnim) inventoryButtonAnim->Play("SlideOut");
+        hidden = true;
+    }
+    co_await engine::WaitForSeconds{DRAWER_SECONDS};
+    canTouchInventoryButton = true;
+    if (!slidingIn) Show(inventoryMask, false);
 }
 
 void MainMenuController::StartGame() {
@@ -82,6 +122,94 @@ void MainMenuController::StartGame() {
     if (isWorking) return;
     if (SoundController::instance) SoundController::instance->GameisLoadedTurnOfMusic();
     StartCoroutine(UpdatePlayerData());
+}
+
+void MainMenuController::SetBackButtons(bool on) {
+    for (const TabBackButtons& tab : tabButtons) {
+        Show(tab.backButtonImg, on);
+        Show(tab.backButtonText, on);
+        Show(tab.homeButtonImg, !on);
+        Show(tab.homeButtonText, !on);
+    }
+}
+
+RunnerSelectMenuController* MainMenuController::RunnerSelect() const {
+    engine::GameObject* object = engine::GameObject::FindWithTag("RunnerSelectController");
+    return object ? object->GetComponent<RunnerSelectMenuController>() : nullptr;
+}
+
+ViewController* MainMenuController::View() const {
+    engine::GameObject* object = engine::GameObject::FindWithTag("ViewController");
+    return object ? object->GetComponent<ViewController>() : nullptr;
+}
+
+void MainMenuController::RestoreRunnerDisplay() {
+    RunnerSelectMenuController* select = RunnerSelect();
+    if (!select) return;
+    select->showRunners = true;
+    select->hasNotShownBefore = true;
+    const ViewController* view = View();
+    if (view && (view->isShopVisible || view->isTopRunnersVisible || view->isMainMenuVisible)) {
+        select->showRunners = false;
+    }
+}
+
+void MainMenuController::ShowSettingsPanel() {
+    if (isSpecialPecksVisible) {
+        isSpecialPecksVisible = false;
+        Show(specialPecksPanel, false);
+        SetBackButtons(false);
+        RestoreRunnerDisplay();
+        return;
+    }
+    if (isSettingsVisible) {
+        isSettingsVisible = false;
+        Show(settingsPanel, false);
+        SetBackButtons(false);
+        RestoreRunnerDisplay();
+    } else if (!userProfileVisible) {
+        isSettingsVisible = true;
+        Show(settingsPanel, true);
+        SetBackButtons(true);
+    }
+    if (userProfileVisible) {
+        RestoreRunnerDisplay();
+        Show(userProfilePanel, false);
+        SetBackButtons(false);
+        userProfileVisible = false;
+    }
+}
+
+void MainMenuController::ShowUserProfilePanel() {
+    if (userProfileVisible) {
+        RestoreRunnerDisplay();
+        Show(userProfilePanel, false);
+        SetBackButtons(false);
+        userProfileVisible = false;
+    } else {
+        Show(userProfilePanel, true);
+        SetBackButtons(true);
+        userProfileVisible = true;
+    }
+}
+
+void MainMenuController::ShowSpecialPecks() {
+    if (isSpecialPecksVisible) {
+        isSpecialPecksVisible = false;
+        Show(specialPecksPanel, false);
+        SetBackButtons(false);
+        RestoreRunnerDisplay();
+    } else {
+        isSpecialPecksVisible = true;
+        Show(specialPecksPanel, true);
+        SetBackButtons(true);
+    }
+}
+
+bool MainMenuController::CloseOverlay() {
+    if (!AnyOverlayOpen()) return false;
+    ShowSettingsPanel();
+    return true;
 }
 
 void MainMenuController::ShowLoadingScreen() {
@@ -94,23 +222,17 @@ engine::Task MainMenuController::UpdatePlayerData() {
     online::WebApi api(engine());
     auto request = api.PostRecord(api.BaseUrl());
     co_await engine::WaitForRequest{request};
-
-    online::ReplyKind kind = api.Judge(*request);
-    if (kind == online::ReplyKind::NetworkFailure) {
-        errorMessage = request->getError();
-        engine().log().Write("Network error" + errorMessage);
-        ShowFailure(NETWORK_ERROR_TEXT);
-        co_return;
+    switch (JudgeRecordPost(api, *request, engine().log(), responseText, errorMessage)) {
+        case RecordPostOutcome::Saved:
+            FinishJob();
+            break;
+        case RecordPostOutcome::NetworkDown:
+            ShowFailure(NETWORK_ERROR_TEXT);
+            break;
+        case RecordPostOutcome::Refused:
+            ShowFailure(REFUSED_TEXT);
+            break;
     }
-    responseText = request->getText();
-    if (kind == online::ReplyKind::Success) {
-        FinishJob();
-        co_return;
-    }
-    std::string logged = online::ReplyForLog(responseText);
-    engine().log().Write(logged);
-    if (kind != online::ReplyKind::Returning) errorMessage = logged;
-    ShowFailure(REFUSED_TEXT);
 }
 
 void MainMenuController::FinishJob() {
@@ -130,11 +252,10 @@ void MainMenuController::FinishJob() {
 
 void MainMenuController::ShowFailure(const char* text) {
     // The loading panel stays up under the message, so nothing else can be pressed until the
-    // player has read it.
+    // player has chosen to try again or go back.
     Write(messagePanelText, text);
     Show(messagePanel, true);
-    if (SoundController::instance && GameController::instance &&
-        GameController::instance->isSfxOn) {
+    if (SoundController::instance && GameController::instance && GameController::instance->isSfxOn) {
         SoundController::instance->PlayErrorSound();
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/secrets/SecretStore.h"
 #include "platform/store/DesktopStore.h"
 #include "platform/store/InAppStore.h"
+#include "platform/share/ShareSheet.h"
 
 namespace platform {
 
@@ -26,6 +27,7 @@ std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataFol
     services->advertSdk = std::make_unique<DesktopAdNetwork>(dataFolder);
     services->store = std::make_unique<DesktopStore>(dataFolder);
     services->secrets = std::make_unique<FileSecretStore>(dataFolder);
+    services->shareSheet = std::make_unique<NoShareSheet>();
     return services;
 }
 
@@ -36,6 +38,7 @@ std::unique_ptr<Services> Services::InMemory() {
     services->advertSdk = std::make_unique<NoAdvertNetwork>();
     services->store = std::make_unique<NoStore>();
     services->secrets = std::make_unique<MemorySecretStore>();
+    services->shareSheet = std::make_unique<RecordingShareSheet>();
     return services;
 }
 

@@ -19,6 +19,7 @@ class GameService;
 class InAppStore;
 class RewardedAdSdk;
 class SecretStore;
+class ShareSheet;
 
 /// Hears of every post of the player record, from whichever screen: the cowry packs waiting for
 /// the server note what each post carried and whether it landed.
@@ -67,6 +68,8 @@ struct Services : engine::ServiceContext {
     RecordPostWatcher* recordPostWatcher = nullptr;
     /// The ownership secrets of player records.
     std::unique_ptr<SecretStore> secrets;
+    /// The phone's share sheet (one that opens nothing on a desktop).
+    std::unique_ptr<ShareSheet> shareSheet;
     /// The web API's addresses.
     WebApiAddresses webApi;
 
@@ -76,7 +79,8 @@ struct Services : engine::ServiceContext {
     /// Services that touch no file and no network, for tests: analytics that records the events
     /// (`platform::RecordingAnalytics`), a game service whose sign-in succeeds at once as
     /// "test-player" (`platform::FakeGameService`), a secret store in memory, no advert network,
-    /// a store that never starts (tests that buy put a `platform::FakeStore` in).
+    /// a store that never starts (tests that buy put a `platform::FakeStore` in), a share sheet
+    /// that records what it was opened with (`platform::RecordingShareSheet`).
     static std::unique_ptr<Services> InMemory();
 
     /// Hands `services` to `engine` for the components it runs; returns them.

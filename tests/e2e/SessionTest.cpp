@@ -39,5 +39,5 @@ TEST_F(Session, ALaterLaunchSignsInByItselfWithTheProgressKept) {
     EXPECT_TRUE(game->Logged("returninig"));
     EXPECT_EQ(PlayerId(), id) << "the device keeps its player";
     EXPECT_EQ(PlayerData::instance->getNoOfCowrie(), 12);
-    EXPECT_EQ(Menu().cowriesText->text, "12");
+    EXPECT_EQ(Menu().counters[ItemKind::Cowrie]->text, "12");
 }

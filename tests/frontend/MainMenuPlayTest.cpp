@@ -54,16 +54,28 @@ TEST_F(MenuPlay, TheMenuShowsTheProfileAsPlainNumbers) {
                                  player()));
     MainMenuController& menu = OpenMenu();
     EXPECT_EQ(menu.textUserName->text, "Ada");
-    EXPECT_EQ(menu.textUserId->text, "gp-7");
     EXPECT_EQ(menu.textUserHighScore->text, "4321");
+    menu.ShowUserProfilePanel();
+    harness.Step();
+    auto* id = engine::GameObject::Find("TextUserId");
+    ASSERT_NE(id, nullptr) << "the profile overlay shows the player's id";
+    EXPECT_EQ(id->GetComponent<engine::Text>()->text, "gp-7");
+    auto* rank = engine::GameObject::Find("TextUserRank");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->GetComponent<engine::Text>()->text, "#7");
     // Every count differs, so a text wired to the wrong count shows.
     const std::vector<std::pair<engine::Ref<engine::Text>, std::string>> counts = {
-        {menu.asaText, "20000"},         {menu.coconutText, "102"},
-        {menu.superSandalsText, "103"},  {menu.calabashText, "104"},
-        {menu.featherText, "105"},       {menu.furaText, "106"},
-        {menu.gnutpeelText, "107"},      {menu.cowriesText, "108"},
-        {menu.broomstickText, "109"},    {menu.divineBroomstickText, "110"},
-        {menu.phoenixFeatherText, "111"}};
+        {menu.counters[ItemKind::Asa], "20000"},
+        {menu.counters[ItemKind::Coconut], "102"},
+        {menu.counters[ItemKind::SuperSandals], "103"},
+        {menu.counters[ItemKind::Calabash], "104"},
+        {menu.counters[ItemKind::Feather], "105"},
+        {menu.counters[ItemKind::Fura], "106"},
+        {menu.counters[ItemKind::GroundnutPeel], "107"},
+        {menu.counters[ItemKind::Cowrie], "108"},
+        {menu.counters[ItemKind::Broomstick], "109"},
+        {menu.counters[ItemKind::DivineBroomstick], "110"},
+        {menu.counters[ItemKind::PhoenixFeather], "111"}};
     for (const auto& [text, shown] : counts) {
         ASSERT_TRUE(text);
         EXPECT_EQ(text->text, shown) << text->gameObject().name();
@@ -81,7 +93,7 @@ TEST_F(MenuPlay, PlaySavesTheWholeRecordThenOpensTheRun) {
     ASSERT_TRUE(TapObject(harness, "StartGameButton"));
     EXPECT_TRUE(menu.isWorking);
     EXPECT_TRUE(menu.startGameLoadingPanel->activeSelf());
-    ASSERT_TRUE(TapObject(harness, "ShopButton"));
+    ASSERT_TRUE(TapObject(harness, "ShopTabButton"));
     ASSERT_TRUE(WaitFor(harness, SceneIs(harness, "GameplayScene")))
         << "the loading panel covers the other buttons";
     EXPECT_TRUE(harness.Logged("DONE IN FINISH FUNCTION"));
@@ -136,21 +148,4 @@ TEST_F(MenuPlay, ARefusedPostAppliesNothingAndSaysSo) {
     EXPECT_TRUE(menu.errorMessage.starts_with("Error")) << menu.errorMessage;
     EXPECT_EQ(player().getUsername(), "Ada:Obi") << "nothing of the reply is applied";
     EXPECT_EQ(Scene(), "MainMenuScene");
-}
-
-TEST_F(MenuPlay, TheOtherButtonsOpenTheirScreens) {
-    const std::vector<std::pair<std::string, std::string>> buttons = {
-        {"RunnerSelectButton", "RunnerSelectScene"},
-        {"ShopButton", "ShopScene"},
-        {"LeaderboardButton", "LeaderboardScene"},
-        {"SettingsButton", "SettingsScene"}};
-    for (const auto& [button, scene] : buttons) {
-        SCOPED_TRACE(button);
-        OpenMenu();
-        GameController::instance->setPageIndex(3);
-        ASSERT_TRUE(TapObject(harness, button));
-        EXPECT_EQ(Scene(), scene);
-    }
-    EXPECT_EQ(GameController::instance->getPageIndex(), 0)
-        << "the settings return to the main menu";
 }

@@ -25,8 +25,65 @@ engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, 
 
 engine::GameObject& Canvas(engine::Engine& engine, const std::string& name, int sortingOrder) {
     engine::GameObject& object = engine.CreateObject(name);
-    object.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     return object;
+}
+
+engine::GameObject& PortraitArea(engine::GameObject& canvas, const std::string& name) {
+    return Group(canvas, name, Place::Centered({0, 0}, PORTRAIT_SIZE));
+}
+
+engine::GameObject& Group(engine::GameObject& parent, const std::string& name, const Place& place) {
+    return Placed(parent, name, place);
+}
+
+engine::GameObject& Card(engine::GameObject& parent, const std::string& name, const Place& place, glm::vec4 face) {
+    engine::GameObject& rim = Panel(parent, name, place, colors::Rim);
+    return Panel(rim, name + "Face", Place::Inset(5), face);
+}
+
+engine::GameObject& Icon(engine::GameObject& parent, const std::string& name, const std::string& picture,
+                         const Place& place) {
+    engine::GameObject& icon = Panel(parent, name, place, glm::vec4(1.0f));
+    auto* image = icon.GetComponent<engine::Image>();
+    image->setSprite(picture);
+    image->raycastTarget = false;
+    return icon;
+}
+
+engine::Text& Chip(engine::GameObject& parent, const std::string& name, const std::string& picture,
+                   const Place& place, float fontSize) {
+    engine::GameObject& chip = Panel(parent, name, place, colors::Veil);
+    chip.GetComponent<engine::Image>()->raycastTarget = false;
+    const float side = place.size.y - 16.0f;
+    Icon(chip, "Icon", picture, Place::LeftMiddle({10, 0}, {side, side}));
+    engine::Text& value = Label(chip, "Value", "0", Place::LeftMiddle({side + 20, 0}, {place.size.x - side - 30, place.size.y}),
+                                fontSize, colors::Ink, engine::Text::Alignment::MiddleLeft);
+    value.bold = true;
+    return value;
+}
+
+engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, const std::string& title,
+                           glm::vec2 cardSize, engine::GameObject** veil) {
+    engine::GameObject& cover = Panel(parent, name, Place::Fill(), colors::Veil);
+    engine::GameObject& card = Card(cover, name + "Card", Place::Centered({0, 0}, cardSize));
+    Label(card, "Title", title, Place::FromTop(30, {cardSize.x - 60, 110}), 68, colors::Lantern).bold = true;
+    cover.SetActive(false);
+    if (veil) *veil = &cover;
+    return card;
+}
+
+engine::Button& SizedButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                            const Place& place, float fontSize, glm::vec4 color) {
+    engine::Button& button = Button(parent, name, label, place, color);
+    LabelOf(button).fontSize = fontSize;
+    return button;
+}
+
+engine::Text& LabelOf(engine::Button& button) {
+    return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
 }
 
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const Place& place, glm::vec4 color) {

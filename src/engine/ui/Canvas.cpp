@@ -25,6 +25,8 @@ float Canvas::scaleFactor() const {
     glm::vec2 screen = screenSize();
     glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
     // Blending in log space gives the geometric mean of the two ratios at 0.5.
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screen.x / reference.x, screen.y / reference.y);
     float byWidth = std::log2(screen.x / reference.x);
     float byHeight = std::log2(screen.y / reference.y);
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -20,6 +20,15 @@ class Canvas : public Component {
 
     /// The reference screen of this canvas.
     glm::vec2 referenceResolution{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    /// How the reference screen is fitted to the real one.
+    enum class ScreenMatchMode {
+        /// Scales between the width and height ratios as `matchWidthOrHeight` says.
+        MatchWidthOrHeight,
+        /// Scales by the smaller ratio, so the whole reference screen stays in view and the canvas
+        /// grows in the other direction.
+        Expand
+    };
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     /// 0 scales with the screen's width, 1 with its height, between them geometrically.
     float matchWidthOrHeight = 0.5f;
     /// Higher orders are drawn later, over lower ones.

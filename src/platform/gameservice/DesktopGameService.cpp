@@ -1,5 +1,7 @@
 #include "platform/gameservice/DesktopGameService.h"
 
+#include "platform/gameservice/InitialsBadge.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -39,6 +41,11 @@ DesktopGameService::DesktopGameService(const std::filesystem::path& folder) {
             core->log().Write(fmt::format("The local player couldn't be kept: {}", *failure));
         }
     }
+}
+
+std::optional<UserPicture> DesktopGameService::localUserImage() const {
+    if (!signedIn) return std::nullopt;
+    return InitialsBadge(name);
 }
 
 void DesktopGameService::Authenticate(std::function<void(bool success)> done) {

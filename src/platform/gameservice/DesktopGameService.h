@@ -9,7 +9,7 @@ namespace platform {
 
 /// The desktop stand-in for Play Games: a local player identity (an id and a display name) made
 /// once and kept in "local-player.json" in the data folder, where the name can be changed.
-/// Signing in always succeeds.
+/// Signing in always succeeds; the player's picture is a badge of their initials.
 class DesktopGameService : public GameService {
 public:
     /// Reads or makes the identity kept in `folder`.
@@ -19,6 +19,8 @@ public:
     bool isAuthenticated() const override { return signedIn; }
     std::string localUserId() const override { return signedIn ? id : std::string(); }
     std::string localUserName() const override { return signedIn ? name : std::string(); }
+    /// A badge drawn from the initials of the player's name, once signed in.
+    std::optional<UserPicture> localUserImage() const override;
 
 private:
     std::string id;

@@ -38,6 +38,9 @@ public:
     bool isAuthenticated() const override { return signedIn; }
     std::string localUserId() const override { return signedIn ? id : std::string(); }
     std::string localUserName() const override { return signedIn ? name : std::string(); }
+    /// The picture the service gives (none unless a test sets one).
+    std::optional<UserPicture> picture;
+    std::optional<UserPicture> localUserImage() const override { return picture; }
 
 private:
     std::string id;

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+/// A picture of a player: RGBA8 pixels, rows from the top down.
+struct UserPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
 
 /// The platform's game service (Play Games, Game Center): signs the local user in and tells who
 /// they are. Callbacks arrive on the main thread.
@@ -19,8 +29,8 @@ public:
     virtual std::string localUserId() const = 0;
     /// The local user's display name (empty before sign-in).
     virtual std::string localUserName() const = 0;
-    /// A picture file of the local user, or empty when the service has none.
-    virtual std::string localUserPicture() const { return {}; }
+    /// The local user's picture, or none while the service has none (yet).
+    virtual std::optional<UserPicture> localUserImage() const { return std::nullopt; }
 };
 
 }  // namespace platform
