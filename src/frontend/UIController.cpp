@@ -3,6 +3,7 @@
 #include "foundation/MyEvents.h"
 
 void UIController::Start() {
+    if (publishedPrices) IAPIntializationComplete(publishedPrices());
     if (MyEvents* events = MyEvents::current.get()) {
         events->onIAPIntializationComplete.Subscribe(
             *this, [this](const std::vector<std::string>& prices) { IAPIntializationComplete(prices); });

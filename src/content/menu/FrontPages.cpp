@@ -9,6 +9,7 @@
 #include "content/menu/HowToPlay.h"
 #include "content/ui/CounterBar.h"
 #include "content/ui/UiKit.h"
+#include "economy/IAPManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,10 @@ void AddCowryPrices(engine::GameObject& page, engine::GameObject& dialogLayer) {
     engine::GameObject& prices = uikit::Card(page, "CowryPrices", Place::FromBottom(20, {980, 300}));
     uikit::Label(prices, "Title", "COWRY PACKS", Place::FromTop(14, {900, 60}), 40, colors::Dim);
     auto& labels = prices.AddComponent<UIController>();
+    labels.publishedPrices = [] {
+        const IAPManager* store = IAPManager::instance.get();
+        return store ? store->publishedPrices() : std::vector<std::string>{};
+    };
     const int packs[] = {10, 25, 55, 100, 225, 350};
     for (int i = 0; i < 6; ++i) {
         const glm::vec2 at{-320.0f + 320.0f * static_cast<float>(i % 3), i < 3 ? 30.0f : -85.0f};
