@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/sdl/FrameCapture.h"
@@ -21,6 +23,27 @@ double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The frame time below which `share` of the frames in `times` (milliseconds) were made.
+double Percentile(std::vector<double> times, double share) {
+    if (times.empty()) return 0.0;
+    auto at = times.begin() + static_cast<std::ptrdiff_t>(
+                                  std::min<double>(static_cast<double>(times.size() - 1),
+                                                   std::ceil(share * static_cast<double>(times.size())) - 1));
+    std::nth_element(times.begin(), at, times.end());
+    return *at;
+}
+
+// The long frames a player notices: how long the slowest frames took to make and show, from the
+// second second on (the first one loads the scene and fills the caches).
+std::string LongFrames(const std::vector<double>& times) {
+    if (times.empty()) return "no frames after the first second";
+    return fmt::format(
+        "frame times after the first second: 99th percentile {:.2f} ms, 99.9th {:.2f} ms, worst "
+        "{:.2f} ms over {} frames",
+        Percentile(times, 0.99), Percentile(times, 0.999),
+        *std::max_element(times.begin(), times.end()), times.size());
 }
 
 }  // namespace
@@ -134,6 +157,7 @@ int DesktopPlatform::Run() {
     Uint64 last = start;
     bool running = true;
     long framesDrawn = 0;
+    std::vector<double> frameTimes;
     while (running) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -160,6 +184,7 @@ int DesktopPlatform::Run() {
         const Uint64 shown = SDL_GetPerformanceCounter();
         frameSeconds += seconds(frameStart, drawn);
         showSeconds += seconds(drawn, shown);
+        if (seconds(start, frameStart) >= 1.0) frameTimes.push_back(seconds(frameStart, shown) * 1e3);
         if (framesDrawn == 0 && options.startedAt) {
             const std::chrono::duration<double, std::milli> since =
                 std::chrono::steady_clock::now() - *options.startedAt;
@@ -189,6 +214,7 @@ int DesktopPlatform::Run() {
         (frameSeconds - drawSeconds) * 1e3 / frames, drawSeconds * 1e3 / frames,
         showSeconds * 1e3 / frames, cpu * 1e3 / frames, lastDrawn.drawCalls, lastDrawn.triangles,
         lastDrawn.culled));
+    engine.log().Write(LongFrames(frameTimes));
     return 0;
 }
 
