@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "content/art/ArtMaterials.h"
 #include "content/art/MeshBuilder.h"
@@ -284,9 +288,30 @@ void EastSide(MeshBuilder& m, const RegionLook& look, float length, Dice& dice) 
     }
 }
 
-}  // namespace
+// The meshes of one look of a tile, each with the name of the part that draws it and its
+// material (null: the lit one).
+struct SceneryPart {
+    const char* name;
+    engine::MeshRef mesh;
+    engine::MaterialRef material;
+};
+using SceneryParts = std::vector<SceneryPart>;
 
-void TrackScenery::BuildTile(engine::GameObject& tile, Region region, int variant, float length) {
+// A tile's scenery is the same on every tile of its look: it is built the first time that look
+// is laid down, and every later tile shares its meshes (and their buffers on the GPU).
+template <class Key>
+const SceneryParts& Shared(std::map<Key, SceneryParts>& built, const Key& key,
+                           const std::function<SceneryParts()>& build) {
+    auto found = built.find(key);
+    if (found == built.end()) found = built.emplace(key, build()).first;
+    return found->second;
+}
+
+void AddParts(engine::GameObject& tile, const SceneryParts& parts) {
+    for (const SceneryPart& part : parts) ModelParts::Add(tile, part.name, {0, 0, 0}, part.mesh, part.material);
+}
+
+SceneryParts TileScenery(Region region, int variant, float length) {
     RegionLook look = RegionLook::For(region);
     Dice dice(static_cast<std::uint32_t>(variant * 31 + static_cast<int>(region) * 997 + 17));
     MeshBuilder scenery(static_cast<std::uint32_t>(variant + 1));
@@ -306,12 +331,12 @@ void TrackScenery::BuildTile(engine::GameObject& tile, Region region, int varian
             break;
     }
     const char* names[] = {"north tile", "south tile", "east tile"};
-    ModelParts::Add(tile, "Scenery", {0, 0, 0}, scenery.Build(names[static_cast<int>(region)]));
-    ModelParts::Add(tile, "Lanterns", {0, 0, 0}, flames.Build("lantern flames"),
-                    ArtMaterials::Glow());
+    return {{"Scenery", scenery.Build(names[static_cast<int>(region)]), nullptr},
+            {"Lanterns", flames.Build("lantern flames"), ArtMaterials::Glow()}};
 }
 
-void TrackScenery::BuildBridge(engine::GameObject& tile, float length) {
+SceneryParts BridgeScenery(float length) {
+    constexpr float TRACK_HALF_WIDTH = TrackScenery::TRACK_HALF_WIDTH;
     MeshBuilder m(77);
     const float riverFrom = length * 0.2f, riverTo = length * 0.8f;
     const glm::vec4 bank = Rgb(170, 140, 90);
@@ -362,21 +387,36 @@ void TrackScenery::BuildBridge(engine::GameObject& tile, float length) {
             GrassTuft(m, {x + side, -0.03f, riverTo + 0.5f}, Rgb(90, 140, 60));
         }
     }
-    ModelParts::Add(tile, "Bridge", {0, 0, 0}, m.Build("bridge"));
-    tile.AddComponent<RegionSkyChange>();
+    SceneryParts parts{{"Bridge", m.Build("bridge"), nullptr}};
     MeshBuilder water(79);
     water.SetShadeVariation(0.0f);
     water.Quad({-GROUND_HALF_WIDTH, -0.9f, riverFrom + 0.8f},
                {-GROUND_HALF_WIDTH, -0.9f, riverTo - 0.8f},
                {GROUND_HALF_WIDTH, -0.9f, riverTo - 0.8f},
                {GROUND_HALF_WIDTH, -0.9f, riverFrom + 0.8f}, Rgb(60, 120, 170));
-    ModelParts::Add(tile, "River", {0, 0, 0}, water.Build("river"), ArtMaterials::Water());
+    parts.push_back({"River", water.Build("river"), ArtMaterials::Water()});
     MeshBuilder flames(81);
     MeshBuilder posts(83);
     Lanterns(posts, flames, riverFrom, 2.0f);
-    ModelParts::Add(tile, "LanternPosts", {0, 0, 0}, posts.Build("bridge lantern posts"));
-    ModelParts::Add(tile, "Lanterns", {0, 0, 0}, flames.Build("bridge lantern flames"),
-                    ArtMaterials::Glow());
+    parts.push_back({"LanternPosts", posts.Build("bridge lantern posts"), nullptr});
+    parts.push_back({"Lanterns", flames.Build("bridge lantern flames"), ArtMaterials::Glow()});
+    return parts;
 }
+
+}  // namespace
+
+void TrackScenery::BuildTile(engine::GameObject& tile, Region region, int variant, float length) {
+    static std::map<std::tuple<Region, int, float>, SceneryParts> built;
+    AddParts(tile, Shared<std::tuple<Region, int, float>>(
+                       built, {region, variant, length},
+                       [&] { return TileScenery(region, variant, length); }));
+}
+
+void TrackScenery::BuildBridge(engine::GameObject& tile, float length) {
+    static std::map<float, SceneryParts> built;
+    AddParts(tile, Shared<float>(built, length, [&] { return BridgeScenery(length); }));
+    tile.AddComponent<RegionSkyChange>();
+}
+
 
 }  // namespace art

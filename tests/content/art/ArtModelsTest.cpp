@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "content/SceneCatalog.h"
 #include "content/art/CreatureModels.h"
 #include "content/art/FigurePoser.h"
 #include "content/art/FigureRig.h"
@@ -7,9 +11,11 @@
 #include "content/art/PropModels.h"
 #include "content/art/RunnerModels.h"
 #include "content/art/TrackScenery.h"
+#include "content/gameplay/TrackTiles.h"
 #include "engine/Animator.h"
 #include "engine/SceneHarness.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/SceneNames.h"
 
 namespace {
 
@@ -164,3 +170,42 @@ TEST(FigurePoser, PosesFreezeWhileGameTimeStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The meshes the parts of a tile draw, by part name.
+std::map<std::string, const engine::Mesh*> TileMeshes(const engine::GameObject& tile) {
+    std::map<std::string, const engine::Mesh*> meshes;
+    for (const engine::MeshRenderer* renderer : tile.GetComponentsInChildren<engine::MeshRenderer>(true))
+        meshes[renderer->gameObject().name()] = renderer->mesh.get();
+    return meshes;
+}
+
+}  // namespace
+
+TEST(ArtModels, EveryTileOfALookSharesItsSceneryMeshes) {
+    engine::SceneHarness harness;
+    RegisterScenes(harness.engine());
+    ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
+    harness.Step();
+    engine::GameObject* opening = engine::GameObject::Find("NorthTile3(Clone)");
+    ASSERT_NE(opening, nullptr);
+    const auto first = TileMeshes(*opening);
+    EXPECT_TRUE(first.count("Scenery") && first.count("Lanterns"));
+
+    ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
+    harness.Step();
+    opening = engine::GameObject::Find("NorthTile3(Clone)");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(TileMeshes(*opening), first) << "a new run lays the same meshes again";
+
+    for (const engine::TemplateRef& recipe :
+         {tracktiles::OrdinaryTiles(1)[2], tracktiles::PowerUpTiles(2)[0], tracktiles::Bridge()}) {
+        SCOPED_TRACE(recipe->name);
+        engine::GameObject& one = harness.engine().Instantiate(*recipe, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::GameObject& two = harness.engine().Instantiate(*recipe, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        std::map<std::string, const engine::Mesh*> ones = TileMeshes(one), twos = TileMeshes(two);
+        for (const char* part : {"Scenery", "Bridge", "River", "LanternPosts", "Lanterns"})
+            if (ones.count(part)) EXPECT_EQ(ones[part], twos[part]) << part;
+    }
+}
