@@ -7,11 +7,16 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "autopilot/HeadlessRun.h"
+#include "autopilot/TrackReader.h"
+#include "engine/Collider.h"
+#include "motion/PlayerMotor.h"
+#include "run/GameManager.h"
 #include "content/SceneCatalog.h"
 #include "engine/Engine.h"
 #include "platform/Services.h"
@@ -101,9 +106,9 @@ int Memory(int minutes, std::uint32_t seed) {
     return EXIT_SUCCESS;
 }
 
-int Fairness(int seeds, double seconds) {
+int Fairness(int first, int seeds, double seconds) {
     int survived = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = first; seed < first + seeds; ++seed) {
         BenchGame game(seed);
         HeadlessRunOptions options;
         options.seconds = seconds;
@@ -115,10 +120,93 @@ int Fairness(int seeds, double seconds) {
         fmt::print("  seed {:2}: {} hits, {} deaths, score {}, distance {:.0f}\n", seed,
                    summary.hits, summary.deaths, summary.score, summary.distance);
     }
+    // At most one death in twenty runs.
+    bool met = survived * 20 >= seeds * 19;
     fmt::print(
-        "fairness: {} of {} seeded runs of {:.0f} game seconds without a death (target >= 18 of "
-        "20: {})\n",
-        survived, seeds, seconds, survived >= seeds - 2 ? "met" : "MISSED");
+        "fairness: {} of {} seeded runs (seeds {} to {}) of {:.0f} game seconds without a death "
+        "(target >= 19 of 20: {})\n",
+        survived, seeds, first, first + seeds - 1, seconds, met ? "met" : "MISSED");
+    return EXIT_SUCCESS;
+}
+
+// What the runner was doing, a frame at a time.
+struct RunnerMoment {
+    double time = 0.0;
+    glm::vec3 position{0.0f};
+    float speed = 0.0f;
+    int lane = 1;
+    bool grounded = true, jumping = false, rolling = false;
+};
+
+std::string Describe(const RunnerMoment& m) {
+    return fmt::format("t {:7.2f} at ({:5.2f} {:4.2f} {:8.2f}) speed {:4.1f} lane {} {}{}{}", m.time,
+                       m.position.x, m.position.y, m.position.z, m.speed, m.lane,
+                       m.grounded ? "grounded" : "in the air", m.jumping ? " jumping" : "",
+                       m.rolling ? " rolling" : "");
+}
+
+const char* KindName(ThreatKind kind) {
+    switch (kind) {
+        case ThreatKind::Jumpable: return "jumpable";
+        case ThreatKind::Rollable: return "rollable";
+        case ThreatKind::Solid: return "solid";
+        default: return "monkey";
+    }
+}
+
+// One seed's run, with every hit told: what the runner did in the half second before and what
+// stood on the track around it.
+int Hits(double seconds, std::uint32_t seed) {
+    BenchGame game(0);
+    HeadlessRunOptions options;
+    options.seconds = seconds;
+    options.seed = seed;
+    options.profile = [](PlayerData&) {};
+    std::deque<RunnerMoment> history;
+    TrackReader reader;
+    int hitsSeen = 0;
+    bool wasDead = false;
+    options.afterFrame = [&](engine::Engine& core, double time) {
+        GameManager* run = GameManager::instance.get();
+        engine::GameObject* runner = engine::GameObject::FindWithTag("Player");
+        if (!run || !runner) return;
+        auto* motor = runner->GetComponent<PlayerMotor>();
+        RunnerMoment now{time,
+                         runner->transform().position(),
+                         motor->getPlayerSpeed(),
+                         motor->getDesiredLane(),
+                         motor->isGrounded(),
+                         motor->getIsJumping(),
+                         motor->getIsRolling()};
+        history.push_back(now);
+        if (history.size() > 40) history.pop_front();
+        const std::vector<Threat>& threats = reader.Read(core);
+        bool hit = run->playerHitCount > hitsSeen;
+        hitsSeen = run->playerHitCount;
+        bool died = GameManager::playerHasDied && !wasDead;
+        wasDead = GameManager::playerHasDied;
+        if (!hit && !died) return;
+        fmt::print("{} at {}\n", died ? "DEATH" : "hit", Describe(now));
+        for (std::size_t i = 0; i < history.size(); i += 5) fmt::print("   {}\n", Describe(history[i]));
+        for (const Threat& threat : threats) {
+            if (threat.box.max.z < now.position.z - 4.0f || threat.box.min.z > now.position.z + 40.0f)
+                continue;
+            fmt::print("   {:8} x {:5.2f}..{:5.2f} y {:4.2f}..{:4.2f} z {:8.2f}..{:8.2f} moving {:5.1f}\n",
+                       KindName(threat.kind), threat.box.min.x, threat.box.max.x, threat.box.min.y,
+                       threat.box.max.y, threat.box.min.z, threat.box.max.z, threat.speedZ);
+        }
+        for (engine::Collider* volume : core.physics().colliders()) {
+            engine::Bounds box = volume->bounds();
+            if (!volume->isTrigger || box.max.z < now.position.z - 2.0f || box.min.z > now.position.z + 2.0f)
+                continue;
+            const engine::GameObject& object = volume->gameObject();
+            fmt::print("   volume {} ({}) x {:5.2f}..{:5.2f} y {:4.2f}..{:4.2f} z {:8.2f}..{:8.2f}\n",
+                       object.name(), object.transform().parent() ? object.transform().parent()->gameObject().name() : "",
+                       box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
+        }
+    };
+    RunSummary summary = PlayHeadless(game.engine(), options);
+    fmt::print("seed {}: {} hits, {} deaths\n", seed, summary.hits, summary.deaths);
     return EXIT_SUCCESS;
 }
 
@@ -129,7 +217,7 @@ int main(int argc, char** argv) {
     cli.require_subcommand(1);
     double seconds = 600.0;
     std::uint32_t seed = 3;
-    int minutes = 60, seeds = 20;
+    int minutes = 60, seeds = 20, first = 1;
     auto* speed = cli.add_subcommand("speed", "Game seconds played per wall-clock second");
     speed->add_option("--seconds", seconds, "Game seconds to play");
     speed->add_option("--seed", seed, "Seed of the run");
@@ -138,9 +226,14 @@ int main(int argc, char** argv) {
     memory->add_option("--seed", seed, "Seed of the run");
     auto* fairness = cli.add_subcommand("fairness", "Seeded ten-minute runs survived");
     fairness->add_option("--seeds", seeds, "Number of seeds");
+    fairness->add_option("--first", first, "The first seed (the others follow it)");
     fairness->add_option("--seconds", seconds, "Game seconds of each run");
+    auto* hits = cli.add_subcommand("hits", "One seeded run, every hit told with its surroundings");
+    hits->add_option("--seconds", seconds, "Game seconds to play");
+    hits->add_option("--seed", seed, "Seed of the run");
     CLI11_PARSE(cli, argc, argv);
+    if (*hits) return Hits(seconds, seed);
     if (*speed) return Speed(seconds, seed);
     if (*memory) return Memory(minutes, seed);
-    return Fairness(seeds, seconds);
+    return Fairness(first, seeds, seconds);
 }

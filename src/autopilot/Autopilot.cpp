@@ -21,6 +21,8 @@ constexpr float LANE_X[3] = {-1.6f, 0.0f, 1.6f};
 constexpr float RUNNER_HALF_DEPTH = 0.55f;
 constexpr float SETTLED_CORRIDOR_HALF_WIDTH = 0.44f;
 constexpr float SETTLE_SECONDS = 0.3f;
+// A runner this close to its lane's centre, not changing lanes, is settled in it.
+constexpr float SETTLED_OFFSET = 0.05f;
 // A body's volume also covers the way it came during the last physics step.
 constexpr float STEP_SECONDS = 0.02f;
 constexpr float CORRIDOR_HALF_WIDTH = 0.47f;
@@ -67,6 +69,8 @@ bool Autopilot::ReadRunner(Runner& runner) const {
     runner.speed = runner.motor->getPlayerSpeed();
     runner.lane = runner.motor->getDesiredLane();
     runner.grounded = runner.motor->isGrounded();
+    runner.settled = !runner.motor->getIsStrafingLeft() && !runner.motor->getIsStrafingRight() &&
+                     std::fabs(runner.position.x - LANE_X[runner.lane]) < SETTLED_OFFSET;
     return true;
 }
 
@@ -185,9 +189,11 @@ Autopilot::LaneView Autopilot::ViewLane(const Runner& runner, const std::vector<
         // The monkey turns after the runner; it is played out on its own (DodgeMonkey).
         if (threat.kind == ThreatKind::Homing) continue;
         Timing t = TimeTo(threat, runner.position, runner.speed);
-        // Something a while ahead meets a runner settled in the lane, no longer leaning.
+        // Something a while ahead meets a runner settled in the lane, no longer leaning; so does
+        // anything in the lane of a runner already settled there.
+        bool settled = t.in > SETTLE_SECONDS || (lane == runner.lane && runner.settled);
         if (!InLane(threat.box, lane,
-                    t.in > SETTLE_SECONDS ? SETTLED_CORRIDOR_HALF_WIDTH : CORRIDOR_HALF_WIDTH))
+                    settled ? SETTLED_CORRIDOR_HALF_WIDTH : CORRIDOR_HALF_WIDTH))
             continue;
         if (t.out < 0.0f || t.in > HORIZON) continue;
         float when = std::max(t.in, 0.0f);
@@ -208,10 +214,12 @@ void Autopilot::Plan(const Runner& runner, const std::vector<Threat>& threats,
 
     int current = runner.lane;
     int target = current;
+    // A move across the middle lane meets whatever is in it while crossing, jumpable or not: the
+    // body is between lanes and neither jumps nor rolls for it.
     auto score = [&](int lane) {
         float s = views[lane].blockedIn + 0.25f * views[lane].anyIn -
                   0.05f * static_cast<float>(std::abs(lane - current));
-        if (std::abs(lane - current) == 2 && views[1].blockedIn < CROSS_SECONDS) s -= HORIZON;
+        if (std::abs(lane - current) == 2 && views[1].anyIn < CROSS_SECONDS) s -= HORIZON;
         if (lane != current && views[lane].blockedIn < LEAVE_SECONDS) s -= HORIZON;
         return s;
     };
@@ -234,7 +242,10 @@ void Autopilot::Plan(const Runner& runner, const std::vector<Threat>& threats,
         Press(engine::Key::DownArrow, frame);
         return;
     }
-    if (target != current && gestures.empty()) {
+    const Threat* next = NearestInLane(runner, threats, current);
+    const bool jumpDue =
+        next && gestures.empty() && NeedsJump(runner, *next) && JumpNow(runner, *next);
+    if (target != current && gestures.empty() && !(jumpDue && !rollForMonkey)) {
         if (rollForMonkey && !options.useSwipes) {
             ++rollCount;
             lastRollPress = engine.time().time();
@@ -244,20 +255,12 @@ void Autopilot::Plan(const Runner& runner, const std::vector<Threat>& threats,
         return;
     }
 
-    // In the lane: the nearest thing that a jump or a roll passes, at the right moment.
-    const Threat* next = nullptr;
-    float nextIn = HORIZON;
-    for (const Threat& threat : threats) {
-        if (!InLane(threat.box, current) || threat.kind == ThreatKind::Homing) continue;
-        Timing t = TimeTo(threat, runner.position, runner.speed);
-        if (t.out < 0.0f || t.in > nextIn) continue;
-        nextIn = t.in;
-        next = &threat;
-    }
+    // In the lane: the nearest thing that a jump or a roll passes, at the right moment. A jump
+    // that is due comes before a lane change (which then follows from the air): the body is still
+    // in this lane when the thing arrives.
     if (!next || !gestures.empty()) return;
-    if (next->kind == ThreatKind::Jumpable ||
-        (next->kind == ThreatKind::Rollable && !CanRoll(runner, *next))) {
-        if (JumpNow(runner, *next)) {
+    if (NeedsJump(runner, *next)) {
+        if (jumpDue) {
             ++jumpCount;
             Press(engine::Key::UpArrow, frame);
         }
@@ -272,6 +275,25 @@ void Autopilot::Plan(const Runner& runner, const std::vector<Threat>& threats,
         lastRollPress = engine.time().time();
         Press(engine::Key::DownArrow, frame);
     }
+}
+
+const Threat* Autopilot::NearestInLane(const Runner& runner, const std::vector<Threat>& threats,
+                                       int lane) const {
+    const Threat* next = nullptr;
+    float nextIn = HORIZON;
+    for (const Threat& threat : threats) {
+        if (!InLane(threat.box, lane) || threat.kind == ThreatKind::Homing) continue;
+        Timing t = TimeTo(threat, runner.position, runner.speed);
+        if (t.out < 0.0f || t.in > nextIn) continue;
+        nextIn = t.in;
+        next = &threat;
+    }
+    return next;
+}
+
+bool Autopilot::NeedsJump(const Runner& runner, const Threat& threat) const {
+    return threat.kind == ThreatKind::Jumpable ||
+           (threat.kind == ThreatKind::Rollable && !CanRoll(runner, threat));
 }
 
 const Threat* Autopilot::NearestMonkey(const Runner& runner,
@@ -315,7 +337,7 @@ void Autopilot::DodgeMonkey(const Runner& runner, const Threat& monkey, const La
               [&](int a, int b) { return views[a].blockedIn > views[b].blockedIn; });
     auto allowed = [&](int lane, bool rolling) {
         if (views[lane].blockedIn < MONKEY_LOOK_AHEAD * 0.5f && lane != target) return false;
-        if (std::abs(lane - runner.lane) == 2 && views[1].blockedIn < CROSS_SECONDS) return false;
+        if (std::abs(lane - runner.lane) == 2 && views[1].anyIn < CROSS_SECONDS) return false;
         return !rolling || (runner.grounded && !runner.motor->getIsRolling());
     };
     // Waiting is better when acting a little later passes too: the monkey turns after every move.

@@ -47,6 +47,8 @@ class Autopilot : public engine::InputSource {
         float speed = 0.0f;
         int lane = 1;
         bool grounded = false;
+        /// In the middle of its lane, not leaning into a lane change.
+        bool settled = false;
     };
 
     struct LaneView {
@@ -63,6 +65,11 @@ class Autopilot : public engine::InputSource {
     bool CanRoll(const Runner& runner, const Threat& threat) const;
     bool JumpNow(const Runner& runner, const Threat& threat) const;
     bool PassableInLane(const Runner& runner, const Threat& threat) const;
+    /// The nearest thing in `lane` that has not passed yet (the monkey aside).
+    const Threat* NearestInLane(const Runner& runner, const std::vector<Threat>& threats,
+                                int lane) const;
+    /// Only a jump passes `threat` in its lane (a roll would not).
+    bool NeedsJump(const Runner& runner, const Threat& threat) const;
     const Threat* NearestMonkey(const Runner& runner, const std::vector<Threat>& threats) const;
     void DodgeMonkey(const Runner& runner, const Threat& monkey, const LaneView (&views)[3],
                      int& target, bool& roll) const;

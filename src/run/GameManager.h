@@ -411,6 +411,8 @@ class GameManager : public engine::Component {
     void Bind(const engine::Ref<engine::Button>& button, std::function<void(GameManager&)> action);
 
     void SpawnWitch();
+    /// The x of the lane nearest to `x` (the three lanes are the motor's lane distance apart).
+    float NearestLaneX(float x) const;
     void TriggerMonkeySpawn();
     void SpawnMonkey(glm::vec3 spawnLocation);
     void CoconutAttack();

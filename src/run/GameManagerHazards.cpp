@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Rigidbody.h"
 #include "foundation/Constants.h"
 #include "foundation/PlayerData.h"
+#include "motion/PlayerMotor.h"
 #include "motion/WitchChaserMotor.h"
 #include "run/GameManager.h"
 #include "run/RunSupport.h"
@@ -13,6 +17,9 @@ namespace {
 
 constexpr float LIGHTNING_HEIGHT = 6.0f;
 constexpr float LIGHTNING_AHEAD = 12.0f;
+// The bolt comes down at least this many seconds of running ahead: 12 is enough at the start,
+// not at the top speed, where a bolt in the lane beside a cart could not be escaped.
+constexpr float LIGHTNING_WARNING_SECONDS = 0.9f;
 constexpr float ARROW_PUSH = 40.0f;
 constexpr int ARROW_ATTACK = 0;
 constexpr int LIGHTNING_ATTACK = 2;
@@ -31,6 +38,9 @@ void GameManager::SpawnWitch() {
         return;
     }
     glm::vec3 runnerAt = playerObject ? playerObject->transform().position() : glm::vec3(0.0f);
+    // She comes in the runner's lane, even when the runner is between two lanes: a witch astride
+    // two lanes would close both, and the row ahead may close the third.
+    runnerAt.x = NearestLaneX(runnerAt.x);
     const glm::quat own{1.0f, 0.0f, 0.0f, 0.0f};
     engine::GameObject& witch = engine().Instantiate(
         *witchPrefab, {runnerAt.x, 0.0f, runnerAt.z + witchDistanceFromRunner}, own);
@@ -40,9 +50,10 @@ void GameManager::SpawnWitch() {
     WitchChaserMotor* motor = witch.GetComponent<WitchChaserMotor>();
     int attack = motor ? motor->getWitchAttackIndex() : 1;
     if (attack == LIGHTNING_ATTACK && thunderPrefab) {
+        float ahead = std::max(LIGHTNING_AHEAD, LIGHTNING_WARNING_SECONDS *
+                                                    (playerMotor ? playerMotor->getPlayerSpeed() : 0.0f));
         lightningClone = engine().Instantiate(
-            *thunderPrefab,
-            {runnerAt.x, runnerAt.y + LIGHTNING_HEIGHT, runnerAt.z + LIGHTNING_AHEAD}, own);
+            *thunderPrefab, {runnerAt.x, runnerAt.y + LIGHTNING_HEIGHT, runnerAt.z + ahead}, own);
         Invoke("DestroyLightning", lightningExistenceDuration);
     } else if (attack == ARROW_ATTACK && arrowPrefab) {
         engine::GameObject& arrow = engine().Instantiate(
@@ -53,6 +64,12 @@ void GameManager::SpawnWitch() {
             body->AddForce({0.0f, 0.0f, -ARROW_PUSH});
         Invoke("DestroyArrow", arrowExistenceDuration);
     }
+}
+
+float GameManager::NearestLaneX(float x) const {
+    float gap = playerMotor ? playerMotor->getLaneDistance() : 0.0f;
+    if (gap <= 0.0f) return x;
+    return gap * std::clamp(std::round(x / gap), -1.0f, 1.0f);
 }
 
 void GameManager::DestroyWitch() {

@@ -1,6 +1,7 @@
 // Faults a player met in the real gameplay scene, played again there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/ui/Button.h"
@@ -61,3 +62,34 @@ TEST_F(GameplaySceneRun, ADoubleTapThrowsACoconutOnlyWhileTheRunIsLive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runner's x, as the run controller reads it.
+float RunnerX(const GameManager& run) {
+    return run.playerObject->transform().position().x;
+}
+
+}  // namespace
+
+TEST_F(GameplaySceneRun, AWitchComesInTheRunnersLaneEvenWhenItIsBetweenTwo) {
+    run->runnerIsImmune = true;
+    while (harness.engine().time().time() < 29.93) {
+        run->runnerIsImmune = true;
+        harness.Step();
+    }
+    harness.input().PressKey(engine::Key::LeftArrow);
+    float runnerX = 0.0f;
+    for (int frame = 0; frame < 30 && !run->witchClone; ++frame) {
+        runnerX = RunnerX(*run);
+        harness.Step();
+    }
+    ASSERT_TRUE(run->witchClone);
+    ASSERT_GT(std::fabs(runnerX - std::round(runnerX / 1.6f) * 1.6f), 0.2f)
+        << "the runner was between lanes when she came";
+    float witchX = run->witchClone->transform().position().x;
+    EXPECT_FLOAT_EQ(witchX, std::round(runnerX / 1.6f) * 1.6f) << "in the lane nearest the runner";
+    for (const engine::Ref<engine::GameObject>& attack : {run->arrowClone, run->lightningClone}) {
+        if (attack) EXPECT_FLOAT_EQ(attack->transform().position().x, witchX);
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <vector>
 
@@ -116,7 +118,10 @@ TEST(RunHazards, TheWitchAppearsThirtyAheadWithAnArrowLightningOrNothing) {
         if (attack == 2) {
             const Sighting& bolt = watch.lightnings[0];
             EXPECT_NEAR(bolt.position.y - bolt.runnerAt.y, 6.0f, 0.2f);
-            EXPECT_NEAR(bolt.position.z - bolt.runnerAt.z, 12.0f, 1.0f);
+            // 12 ahead, or 0.9 s of running when that is further (the runner is faster by now).
+            float ahead = std::max(12.0f, 0.9f * fixture.motor().getPlayerSpeed());
+            EXPECT_GT(ahead, 12.5f);
+            EXPECT_NEAR(bolt.position.z - bolt.runnerAt.z, ahead, 1.0f);
             watch.Run(fixture, 34.0);
             EXPECT_FALSE(fixture.run().lightningClone) << "removed after 2.5 s";
         }

@@ -36,14 +36,19 @@ double Percentile(std::vector<double> times, double share) {
 }
 
 // The long frames a player notices: how long the slowest frames took to make and show, from the
-// second second on (the first one loads the scene and fills the caches).
-std::string LongFrames(const std::vector<double>& times) {
+// second second on (the first one loads the scene and fills the caches), by the wall clock and by
+// the main thread's processor time (which other programs on a busy machine do not lengthen).
+std::string LongFrames(const std::vector<double>& times, const std::vector<double>& processor) {
     if (times.empty()) return "no frames after the first second";
+    auto figures = [](const std::vector<double>& of) {
+        return fmt::format("99th percentile {:.2f} ms, 99.9th {:.2f} ms, worst {:.2f} ms",
+                           Percentile(of, 0.99), Percentile(of, 0.999),
+                           *std::max_element(of.begin(), of.end()));
+    };
     return fmt::format(
-        "frame times after the first second: 99th percentile {:.2f} ms, 99.9th {:.2f} ms, worst "
-        "{:.2f} ms over {} frames",
-        Percentile(times, 0.99), Percentile(times, 0.999),
-        *std::max_element(times.begin(), times.end()), times.size());
+        "frame times after the first second: {} over {} frames; main thread's processor time per "
+        "frame: {}",
+        figures(times), times.size(), figures(processor));
 }
 
 }  // namespace
@@ -157,7 +162,7 @@ int DesktopPlatform::Run() {
     Uint64 last = start;
     bool running = true;
     long framesDrawn = 0;
-    std::vector<double> frameTimes;
+    std::vector<double> frameTimes, frameProcessorTimes;
     while (running) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -170,6 +175,7 @@ int DesktopPlatform::Run() {
             continue;
         }
         Uint64 frameStart = SDL_GetPerformanceCounter();
+        const double cpuAtFrameStart = ThreadCpuSeconds();
         if (resumeClock) {
             last = frameStart;
             resumeClock = false;
@@ -184,7 +190,10 @@ int DesktopPlatform::Run() {
         const Uint64 shown = SDL_GetPerformanceCounter();
         frameSeconds += seconds(frameStart, drawn);
         showSeconds += seconds(drawn, shown);
-        if (seconds(start, frameStart) >= 1.0) frameTimes.push_back(seconds(frameStart, shown) * 1e3);
+        if (seconds(start, frameStart) >= 1.0) {
+            frameTimes.push_back(seconds(frameStart, shown) * 1e3);
+            frameProcessorTimes.push_back((ThreadCpuSeconds() - cpuAtFrameStart) * 1e3);
+        }
         if (framesDrawn == 0 && options.startedAt) {
             const std::chrono::duration<double, std::milli> since =
                 std::chrono::steady_clock::now() - *options.startedAt;
@@ -214,7 +223,7 @@ int DesktopPlatform::Run() {
         (frameSeconds - drawSeconds) * 1e3 / frames, drawSeconds * 1e3 / frames,
         showSeconds * 1e3 / frames, cpu * 1e3 / frames, lastDrawn.drawCalls, lastDrawn.triangles,
         lastDrawn.culled));
-    engine.log().Write(LongFrames(frameTimes));
+    engine.log().Write(LongFrames(frameTimes, frameProcessorTimes));
     return 0;
 }
 
