@@ -16,6 +16,7 @@
 #include "engine/SceneHarness.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/SceneNames.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ std::map<std::string, const engine::Mesh*> TileMeshes(const engine::GameObject& 
 
 TEST(ArtModels, EveryTileOfALookSharesItsSceneryMeshes) {
     engine::SceneHarness harness;
+    platform::Services::Install(harness.engine(), platform::Services::InMemory());
     RegisterScenes(harness.engine());
     ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
     harness.Step();
