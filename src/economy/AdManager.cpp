@@ -28,6 +28,10 @@ class RunAdvertRequests : public platform::AdvertRequests {
     void UserChoseToWatchAd(int callerId) override {
         if (AdManager* adverts = AdManager::Instance.get()) adverts->UserChoseToWatchAd(callerId);
     }
+    bool IsAdvertReady() const override {
+        const AdManager* adverts = AdManager::Instance.get();
+        return adverts && adverts->IsAdvertReady();
+    }
 };
 
 // Runs `handler` on the live advert manager on the main thread's next drain of its queue.

@@ -155,6 +155,7 @@ void GameManager::Update() {
         SpawnMonkey(runnerAt + glm::vec3(runnerAt.x, 3.0f, 50.0f));
     }
     ApplyAdvertButtonLimit();
+    ShowReviveChoices();
 }
 
 void GameManager::FixedUpdate() {

@@ -431,6 +431,8 @@ class GameManager : public engine::Component {
     void BuyAsa(int price, std::string_view product);
     void DismissPurchaseSuccessPanel();
     void ApplyAdvertButtonLimit();
+    /// Greys out the revive buttons the player cannot use now (no cowrie, no advert loaded).
+    void ShowReviveChoices();
 
     engine::Task UpdatePlayer(int callerId, std::string product);
     void GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std::string& product);

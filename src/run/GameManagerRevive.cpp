@@ -105,6 +105,22 @@ void GameManager::ApplyAdvertButtonLimit() {
     }
 }
 
+void GameManager::ShowReviveChoices() {
+    if (!gameOverPanel || !gameOverPanel->activeSelf()) return;
+    // A revive the player cannot have now looks greyed out; its button still takes the press.
+    constexpr glm::vec4 AVAILABLE{1.0f}, UNAVAILABLE{0.45f, 0.45f, 0.5f, 0.55f};
+    PlayerData* profile = Profile();
+    if (engine::Button* cowrie = buttonSaveMeCowry.get())
+        cowrie->normalColor = profile && profile->getNoOfCowrie() >= 1 ? AVAILABLE : UNAVAILABLE;
+    engine::Button* advert = buttonSaveMeWatchAd.get();
+    if (!advert) return;
+    auto requests = platform::Services::Of(engine()).advertRequests;
+    const bool ready = requests && requests->IsAdvertReady();
+    advert->normalColor = ready ? AVAILABLE : UNAVAILABLE;
+    if (auto* label = advert->gameObject().GetComponentInChildren<engine::Text>())
+        label->text = ready ? "WATCH AN AD" : "ADVERT LOADING...";
+}
+
 void GameManager::BuyAsa(int price, std::string_view product) {
     PlayerData* profile = Profile();
     if (!profile) {

@@ -15,13 +15,15 @@ namespace testsupport {
 class GameplaySceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        ChangeServices(platform::Services::Install(harness.engine(), platform::Services::InMemory()));
         RegisterScenes(harness.engine());
         ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
         harness.Step(5);
         run = GameManager::instance.get();
         ASSERT_TRUE(run);
     }
+    /// Changes the test's services before the scene is built (another advert network...).
+    virtual void ChangeServices(platform::Services&) {}
     void TearDown() override {
         GameManager::gamePaused = false;
         GameManager::playerHasDied = false;

@@ -67,6 +67,8 @@ class AdvertRequests {
     virtual ~AdvertRequests() = default;
     /// Shows an advert for the reward `callerId` if one is loaded; otherwise does nothing.
     virtual void UserChoseToWatchAd(int callerId) = 0;
+    /// True when an advert is loaded and a request would show it now.
+    virtual bool IsAdvertReady() const { return true; }
 };
 
 }  // namespace platform
