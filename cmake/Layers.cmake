@@ -2,6 +2,11 @@
 # folder (sub-folders included), so adding a component never means editing a build file.
 function(dld_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  # Kept for the include check: a layer's sources may include only its own headers and those of
+  # the layers it depends on, directly or through others.
+  set_property(GLOBAL APPEND PROPERTY DLD_LAYERS ${name})
+  set_property(GLOBAL PROPERTY DLD_LAYER_FOLDER_${name} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY DLD_LAYER_DEPS_${name} "${ARG_DEPS}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${excluded}")
@@ -41,4 +46,24 @@ function(dld_add_child_folders)
       add_subdirectory(${child})
     endif()
   endforeach()
+endfunction()
+
+# dld_add_layer_check() registers the CTest test "LayerIncludes", which fails when a layer's source
+# includes a header of a layer it does not depend on (an upward include). The rules are the DEPS
+# given to dld_layer, so the build's dependency list and the check never disagree.
+function(dld_add_layer_check)
+  get_property(layers GLOBAL PROPERTY DLD_LAYERS)
+  set(rules "")
+  foreach(layer IN LISTS layers)
+    get_property(folder GLOBAL PROPERTY DLD_LAYER_FOLDER_${layer})
+    get_property(deps GLOBAL PROPERTY DLD_LAYER_DEPS_${layer})
+    list(FILTER deps INCLUDE REGEX "^dld_")
+    string(APPEND rules "set(FOLDER_${layer} \"${folder}\")\nset(DEPS_${layer} \"${deps}\")\n")
+  endforeach()
+  string(APPEND rules "set(LAYERS \"${layers}\")\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/layer-rules.cmake "${rules}")
+  add_test(NAME LayerIncludes
+           COMMAND ${CMAKE_COMMAND} -DRULES=${CMAKE_BINARY_DIR}/layer-rules.cmake
+                   -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake)
+  set_tests_properties(LayerIncludes PROPERTIES LABELS layers)
 endfunction()

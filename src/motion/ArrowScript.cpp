@@ -5,7 +5,7 @@
 #include "foundation/Constants.h"
 #include "motion/HazardContact.h"
 #include "motion/SoundController.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 ArrowScript::ArrowScript() {
     RegisterCall("DestroyObject", &ArrowScript::DestroyObject);

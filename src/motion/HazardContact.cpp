@@ -4,9 +4,9 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
+#include "motion/RunStatus.h"
+#include "motion/RunSupport.h"
 #include "motion/SoundController.h"
-#include "run/GameManager.h"
-#include "run/RunSupport.h"
 
 namespace hazardcontact {
 
@@ -15,11 +15,12 @@ bool IsRunner(const engine::Collider& other) {
 }
 
 bool RunnerIsImmune() {
-    return GameManager::Instance().runnerIsImmune;
+    const RunStatus* run = RunStatus::Current();
+    return run && run->isRunnerImmune();
 }
 
 void ReportHit(std::string_view obstacleType) {
-    GameManager::Instance().DoObstacleHit(obstacleType);
+    if (RunStatus* run = RunStatus::Current()) run->DoObstacleHit(obstacleType);
 }
 
 void PlayCrash() {

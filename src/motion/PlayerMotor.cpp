@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
 #include "motion/SoundController.h"
+#include "motion/RunStatus.h"
+#include "motion/RunSupport.h"
 #include "motion/SwipeReader.h"
 #include "motion/ZuruzareChaserMotor.h"
-#include "run/GameManager.h"
-#include "run/RunSupport.h"
 
 namespace {
 
@@ -16,6 +16,12 @@ constexpr float ACCELERATION = 0.1f;
 // The steering gain: the runner closes its gap to the lane centre with a time constant of 1/12 s.
 constexpr float STEERING_GAIN = 12.0f;
 constexpr float ROLL_PLAYBACK_SPEED = 1.5f;
+
+// Without a run controller nothing holds the runner back.
+bool RunTakesInput() {
+    const RunStatus* run = RunStatus::Current();
+    return !run || run->acceptsRunnerInput();
+}
 
 }  // namespace
 
@@ -63,7 +69,7 @@ bool PlayerMotor::isGrounded() const {
 
 void PlayerMotor::ReadKeys() {
     const engine::Input& input = engine().input();
-    if (isAnyPowerUpActive() || !GameManager::Instance().isPlayerMobile) return;
+    if (isAnyPowerUpActive() || !RunTakesInput()) return;
     if (input.GetKeyDown(engine::Key::RightArrow)) {
         ChangeLane(true, true);
         PlaySwipeSound();
@@ -85,7 +91,7 @@ void PlayerMotor::ReadKeys() {
 
 void PlayerMotor::ReadTouch() {
     const engine::Input& input = engine().input();
-    if (input.touchCount() != 1 || isAnyPowerUpActive() || !GameManager::Instance().isPlayerMobile)
+    if (input.touchCount() != 1 || isAnyPowerUpActive() || !RunTakesInput())
         return;
     std::optional<Swipe> swipe = swipereader::Read(input, engine().application().screenWidth(),
                                                    m_StartingTouch, m_IsSwiping);
@@ -134,7 +140,8 @@ void PlayerMotor::StopJump() {
 }
 
 bool PlayerMotor::isAnyPowerUpActive() const {
-    return GameManager::divineBroomstickActive;
+    const RunStatus* run = RunStatus::Current();
+    return run && run->isDivineBroomstickActive();
 }
 
 void PlayerMotor::SetPlayerSpeedLevel(float speed) {

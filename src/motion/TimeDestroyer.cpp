@@ -1,13 +1,14 @@
 #include "motion/TimeDestroyer.h"
 
 #include "engine/Engine.h"
-#include "run/GameManager.h"
+#include "motion/RunStatus.h"
 
 TimeDestroyer::TimeDestroyer() {
     RegisterCall("DestroyObject", &TimeDestroyer::DestroyObject);
 }
 
 void TimeDestroyer::DestroyObject() {
-    if (GameManager::Instance().getGameState() == GameState::Dead) return;
+    const RunStatus* run = RunStatus::Current();
+    if (run && run->getGameState() == GameState::Dead) return;
     engine().Destroy(gameObject());
 }

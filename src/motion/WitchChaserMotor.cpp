@@ -4,7 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
-#include "run/GameManager.h"
+#include "motion/RunStatus.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void WitchChaserMotor::CancelRandomAnimation() {
 
 void WitchChaserMotor::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag(Constants::PlayerTag)) return;
-    GameManager& run = GameManager::Instance();
-    if (run.runnerIsImmune) return;
-    run.DoObstacleHit(Constants::EVIL_POT);
+    RunStatus* run = RunStatus::Current();
+    if (!run || run->isRunnerImmune()) return;
+    run->DoObstacleHit(Constants::EVIL_POT);
 }

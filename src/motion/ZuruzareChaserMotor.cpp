@@ -4,9 +4,9 @@
 #include "engine/CharacterController.h"
 #include "engine/Engine.h"
 #include "motion/PlayerMotor.h"
+#include "motion/RunStatus.h"
+#include "motion/RunSupport.h"
 #include "motion/SoundController.h"
-#include "run/GameManager.h"
-#include "run/RunSupport.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ ZuruzareChaserMotor::ZuruzareChaserMotor() {
 void ZuruzareChaserMotor::Start() {
     anim = GetComponent<engine::Animator>();
     playerMotor = FindRunnerMotor();
-    if (GameManager::divineBroomstickActive || GameManager::phoenixFeatherActive) {
+    const RunStatus* run = RunStatus::Current();
+    if (run && (run->isDivineBroomstickActive() || run->isPhoenixFeatherActive())) {
         zuruzareSpeed = FLIGHT_START_SPEED;
     } else if (PlayerMotor* motor = playerMotor.get()) {
         zuruzareSpeed = motor->getPlayerSpeed();

@@ -5,7 +5,7 @@
 #include "foundation/Constants.h"
 #include "motion/SoundController.h"
 #include "run/GameManager.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 void FeatherPoweup::OnTriggerEnter(engine::Collider& other) {
     // A second contact in the frame the pickup goes would count it twice.

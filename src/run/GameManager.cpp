@@ -14,7 +14,7 @@
 #include "motion/SoundController.h"
 #include "motion/ZuruzareChaserMotor.h"
 #include "run/RunPowerUps.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 using runsupport::SetText;
@@ -64,6 +64,7 @@ GameManager& GameManager::Instance() {
         made->bare = true;
     });
     instance = made;
+    Register(*made);
     return *made;
 }
 
@@ -78,6 +79,7 @@ void GameManager::Awake() {
     }
     if (!registered) {
         instance = this;
+        Register(*this);
         // Power-up flags are class-wide; a run left through the quit or play-again path leaves them
         // as they were, and the chaser reads two of them before its first frame, so a new run
         // clears them here.

@@ -11,6 +11,7 @@
 #include "engine/Task.h"
 #include "engine/Template.h"
 #include "foundation/HubEvent.h"
+#include "motion/RunStatus.h"
 
 namespace engine {
 class Animator;
@@ -24,10 +25,6 @@ class PlayerMotor;
 class ZuruzareChaserMotor;
 struct RunPowerUp;
 
-/// The run's nominal state; no operation changes it from `Start`, so the flags `playerHasDied`,
-/// `gamePaused` and `isPlayerMobile` carry the real state of a run.
-enum class GameState { Start = 0, Playing = 1, Dead = 2 };
-
 /// The controller of one run in the gameplay scene: it creates the selected runner, counts the
 /// score by distance, keeps the run's counters and display texts, turns hazard hits into
 /// slow-downs and death, runs the power-ups, the witch and monkey schedules and the coconut throw,
@@ -35,7 +32,7 @@ enum class GameState { Start = 0, Playing = 1, Dead = 2 };
 /// for the whole application; its instance fields live with the gameplay scene. The source is
 /// split by concern: GameManager.cpp (lifecycle, score, hits, pause), GameManagerPowerUps.cpp,
 /// GameManagerHazards.cpp, GameManagerRevive.cpp and GameManagerSync.cpp (end of run).
-class GameManager : public engine::Component {
+class GameManager : public RunStatus {
   public:
     /// Handler type of `BringPlayerBack`.
     using BringPlayerBackToLife = std::function<void()>;
@@ -305,7 +302,7 @@ class GameManager : public engine::Component {
     void OnDestroy() override;
 
     /// The run's nominal state (`Start` throughout a run).
-    GameState getGameState() const { return gameState; }
+    GameState getGameState() const override { return gameState; }
     void setGameState(GameState state) { gameState = state; }
     /// Kept for the scenes; nothing reads it.
     bool getCanSwipe() const { return canSwipe; }
@@ -319,7 +316,7 @@ class GameManager : public engine::Component {
     void ResetStats();
     /// Applies a hazard's hit: "rock", "arrow", "lightning" and "monkey" slow the runner and kill
     /// on a second hit within 6 s; "evil_pot" kills at once; anything else does nothing.
-    void DoObstacleHit(std::string_view obstacleType);
+    void DoObstacleHit(std::string_view obstacleType) override;
     /// Ends the run: settles it into the profile, switches the power-ups off, starts the posts.
     void DoDone();
     /// Opens the pause menu (time stops on the next frame).
@@ -367,9 +364,10 @@ class GameManager : public engine::Component {
     void ActivateDivineBroomstick(bool on);
     void ActivatePhoenixFeather(bool on);
     /// The flags, for callers that prefer operations.
-    bool isDivineBroomstickActive() const { return divineBroomstickActive; }
-    bool isPhoenixFeatherActive() const { return phoenixFeatherActive; }
-    bool isRunnerImmune() const { return runnerIsImmune; }
+    bool isDivineBroomstickActive() const override { return divineBroomstickActive; }
+    bool isPhoenixFeatherActive() const override { return phoenixFeatherActive; }
+    bool isRunnerImmune() const override { return runnerIsImmune; }
+    bool acceptsRunnerInput() const override { return isPlayerMobile; }
 
     /// Makes the scene's "Tree_3" fall, if there is one (a scene binding may call it).
     void BreakTree();

@@ -9,7 +9,7 @@
 #include "motion/PlayerMotor.h"
 #include "motion/WitchChaserMotor.h"
 #include "run/GameManager.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 

@@ -7,7 +7,7 @@
 #include "motion/PlayerMotor.h"
 #include "run/GameManager.h"
 #include "run/RunPowerUps.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 using runsupport::Show;

@@ -14,7 +14,7 @@
 #include "platform/analytics/Analytics.h"
 #include "run/GameManager.h"
 #include "run/RunPowerUps.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 using runsupport::SetText;

@@ -5,7 +5,7 @@
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 #include "run/GameManager.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 using runsupport::SetText;
 

@@ -5,7 +5,7 @@
 #include "foundation/Constants.h"
 #include "motion/SoundController.h"
 #include "run/GameManager.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 void GroundnutPeelPowerup::OnTriggerEnter(engine::Collider& other) {
     engine().log().Write("Groundnut Peel pickup");

@@ -87,6 +87,7 @@ TEST(ChaserTest, ARunThatOpensWithAFlightStartsTheChaserAtTen) {
         runner.AddComponent<PlayerMotor>();
         chaser = &core.CreateObject("Zuruzare").AddComponent<ZuruzareChaserMotor>();
     });
+    GameManager::Instance();  // the chaser reads the flight from the run controller
     chaser->Start();
     EXPECT_FLOAT_EQ(chaser->getZuruzareSpeed(), 10.0f);
     motiontest::ResetRunFlags();

@@ -1,4 +1,4 @@
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@ class Text;
 class PlayerData;
 class SoundController;
 
-/// Small look-ups shared by the run controller and the pickups.
+/// Small look-ups shared by the run controller, the pickups, the motors and the hazards.
 namespace runsupport {
 
 /// The player profile, or null when none is alive.
