@@ -194,12 +194,10 @@ class GameManager : public RunStatus {
     /// The runner's flight objects ("DivineBroomStick", "BroomStick").
     engine::Ref<engine::GameObject> divineBroomstickObject;
     engine::Ref<engine::GameObject> broomstickObject;
-    /// Motor values saved by the flights.
+    /// The motor's speed and gravity on the ground, kept by the first of the flights that are on
+    /// and brought back by every landing.
     float playerPreviousSpeed = 0.0f;
     float playerPreviousGravity = 0.0f;
-    float playerPreviousSpeedPhoenixFeather = 0.0f;
-    float playerPreviousSpeedForBroomstick = 0.0f;
-    float playerPreviousGravityForBroomstick = 0.0f;
     /// The runner's position at the last magnet step, and the last runner-minus-coin vector.
     glm::vec3 playerPosition{0.0f};
     glm::vec3 directionOfTravel{0.0f};
@@ -401,9 +399,12 @@ class GameManager : public RunStatus {
     void CollectKittos();
     void ShowKittoMeshes(bool visible);
     void FindPlayerAnim();
+    bool FlightOn() const;
+    void KeepGroundMotion();
+    void RestoreGroundMotion();
     void TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom,
-                 float& savedSpeed, float& savedGravity, float flightSpeed);
-    void Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed, float savedGravity);
+                 float flightSpeed);
+    void Land(const engine::Ref<engine::GameObject>& broom);
     void FlyOwnedDivineBroomstick();
     void UseItem(const RunPowerUp& powerUp);
     void Bind(const engine::Ref<engine::Button>& button, std::function<void(GameManager&)> action);

@@ -169,8 +169,26 @@ void GameManager::DoKittoPickup(bool on) {
     }
 }
 
+bool GameManager::FlightOn() const {
+    return broomstickActive || divineBroomstickActive || phoenixFeatherActive;
+}
+
+void GameManager::KeepGroundMotion() {
+    // A flight that starts during another keeps the values the first one kept: the motor runs at
+    // flight values now, and a landing must not bring those back.
+    if (!playerMotor || FlightOn()) return;
+    playerPreviousSpeed = playerMotor->getPlayerSpeed();
+    playerPreviousGravity = playerMotor->getGravity();
+}
+
+void GameManager::RestoreGroundMotion() {
+    if (!playerMotor) return;
+    playerMotor->setPlayerSpeed(playerPreviousSpeed);
+    playerMotor->setGravity(playerPreviousGravity);
+}
+
 void GameManager::TakeOff(std::string_view broomName, engine::Ref<engine::GameObject>& broom,
-                          float& savedSpeed, float& savedGravity, float flightSpeed) {
+                          float flightSpeed) {
     engine::GameObject* runner = playerObject.get();
     broom = runner ? runsupport::FindDescendant(*runner, broomName) : nullptr;
     Show(broom, true);
@@ -178,21 +196,15 @@ void GameManager::TakeOff(std::string_view broomName, engine::Ref<engine::GameOb
     if (runner) runner->transform().Translate({0.0f, BROOMSTICK_LIFT, 0.0f});
     if (playerMotor) {
         playerMotor->setDirectionY(BROOMSTICK_CLIMB);
-        savedGravity = playerMotor->getGravity();
         playerMotor->setGravity(FLIGHT_GRAVITY);
-        savedSpeed = playerMotor->getPlayerSpeed();
         playerMotor->setPlayerSpeed(flightSpeed);
     }
     if (playerAnim) playerAnim->SetBool(Constants::START_PILOTING, true);
     runnerIsImmune = true;
 }
 
-void GameManager::Land(const engine::Ref<engine::GameObject>& broom, float savedSpeed,
-                       float savedGravity) {
-    if (playerMotor) {
-        playerMotor->setPlayerSpeed(savedSpeed);
-        playerMotor->setGravity(savedGravity);
-    }
+void GameManager::Land(const engine::Ref<engine::GameObject>& broom) {
+    RestoreGroundMotion();
     Show(broom, false);
     FindPlayerAnim();
     if (playerAnim) {
@@ -204,10 +216,10 @@ void GameManager::Land(const engine::Ref<engine::GameObject>& broom, float saved
 
 void GameManager::ActivateBroomstick(bool on) {
     if (on) {
+        KeepGroundMotion();
         broomstickActive = true;
         isPlayerMobile = false;
-        TakeOff("BroomStick", broomstickObject, playerPreviousSpeedForBroomstick,
-                playerPreviousGravityForBroomstick, BROOMSTICK_SPEED);
+        TakeOff("BroomStick", broomstickObject, BROOMSTICK_SPEED);
         PlayerData* profile = Profile();
         ScheduleEnd("CancelBroomstickEffect", broomstickEffectDuration,
                     profile ? profile->getUpgradeLevelBroomstick() : 0);
@@ -216,32 +228,29 @@ void GameManager::ActivateBroomstick(bool on) {
         broomstickActive = false;
         isPlayerMobile = true;
         engine().log().Write("broom stick effect turned off");
-        Land(broomstickObject, playerPreviousSpeedForBroomstick,
-             playerPreviousGravityForBroomstick);
+        Land(broomstickObject);
     }
 }
 
 void GameManager::ActivateDivineBroomstick(bool on) {
     if (on) {
+        KeepGroundMotion();
         divineBroomstickActive = true;
-        TakeOff("DivineBroomStick", divineBroomstickObject, playerPreviousSpeed,
-                playerPreviousGravity, DIVINE_BROOMSTICK_SPEED);
+        TakeOff("DivineBroomStick", divineBroomstickObject, DIVINE_BROOMSTICK_SPEED);
         Invoke("CancelDivineBroomstickEffect", divineBroomstickEffectDuration);
         engine().log().Write("divine broom stick effect turned on");
     } else {
         divineBroomstickActive = false;
         engine().log().Write("divine broom stick effect turned off");
-        Land(divineBroomstickObject, playerPreviousSpeed, playerPreviousGravity);
+        Land(divineBroomstickObject);
     }
 }
 
 void GameManager::ActivatePhoenixFeather(bool on) {
     if (on) {
+        KeepGroundMotion();
         phoenixFeatherActive = true;
-        if (playerMotor) {
-            playerPreviousSpeedPhoenixFeather = playerMotor->getPlayerSpeed();
-            playerMotor->setPlayerSpeed(PHOENIX_FEATHER_SPEED);
-        }
+        if (playerMotor) playerMotor->setPlayerSpeed(PHOENIX_FEATHER_SPEED);
         FindPlayerAnim();
         if (playerAnim) playerAnim->setSpeed(PHOENIX_ANIMATION_SPEED);
         runnerIsImmune = true;
@@ -251,7 +260,7 @@ void GameManager::ActivatePhoenixFeather(bool on) {
     }
     phoenixFeatherActive = false;
     engine().log().Write("phoenix feather effect turned off");
-    if (playerMotor) playerMotor->setPlayerSpeed(playerPreviousSpeedPhoenixFeather);
+    RestoreGroundMotion();
     FindPlayerAnim();
     if (playerAnim) playerAnim->setSpeed(1.0f);
     FlyOwnedDivineBroomstick();
@@ -263,8 +272,6 @@ void GameManager::FlyOwnedDivineBroomstick() {
         divineBroomstickActive = false;
         return;
     }
-    divineBroomstickActive = true;
-    runnerIsImmune = true;
     ActivateDivineBroomstick(true);
     profile->setNoOfDivineBroomstick(profile->getNoOfDivineBroomstick() - 1);
     divineBroomstickCount = profile->getNoOfDivineBroomstick();
@@ -274,8 +281,6 @@ void GameManager::FlyOwnedDivineBroomstick() {
 void GameManager::StartOfRunItems() {
     PlayerData* profile = Profile();
     if (profile && profile->getNoOfPhoenixFeather() >= 1) {
-        phoenixFeatherActive = true;
-        runnerIsImmune = true;
         ActivatePhoenixFeather(true);
         profile->setNoOfPhoenixFeather(profile->getNoOfPhoenixFeather() - 1);
         phoenixFeatherCount = profile->getNoOfPhoenixFeather();

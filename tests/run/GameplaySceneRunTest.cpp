@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/Constants.h"
 #include "foundation/PlayerData.h"
+#include "foundation/SceneNames.h"
+#include "motion/PlayerMotor.h"
 #include "support/GameplaySceneTest.h"
 
 namespace {
@@ -92,4 +94,83 @@ TEST_F(GameplaySceneRun, AWitchComesInTheRunnersLaneEvenWhenItIsBetweenTwo) {
     for (const engine::Ref<engine::GameObject>& attack : {run->arrowClone, run->lightningClone}) {
         if (attack) EXPECT_FLOAT_EQ(attack->transform().position().x, witchX);
     }
+}
+
+namespace {
+
+// Flights in the real scene, watched through the runner's motor.
+class Flights : public GameplaySceneRun {
+  protected:
+    static constexpr float SPEED_GROWTH = 0.5f;
+    // Starts the run again with `items` in the profile (the start-of-run items fly at once).
+    void RunWith(const std::function<void(PlayerData&)>& items) {
+        items(*profile);
+        ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
+        harness.Step();
+        run = GameManager::instance.get();
+        ASSERT_TRUE(run && run->playerMotor);
+        motor = run->playerMotor.get();
+    }
+    void OpenItems() {
+        ASSERT_TRUE(engine::GameObject::Find("InventoryButton")->GetComponent<engine::Button>()->Click());
+        harness.Step();
+    }
+    void StepTo(double seconds) {
+        while (harness.engine().time().time() < seconds) harness.Step();
+    }
+    // The motor runs at its ground values again (its speed has grown a little since, as it does
+    // on the ground) and no flight is on.
+    void ExpectLanded(float speed, float gravity) {
+        EXPECT_NEAR(motor->getPlayerSpeed(), speed, SPEED_GROWTH);
+        EXPECT_FLOAT_EQ(motor->getGravity(), gravity);
+        EXPECT_FALSE(GameManager::broomstickActive || GameManager::phoenixFeatherActive ||
+                     GameManager::divineBroomstickActive);
+    }
+
+    PlayerMotor* motor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Flights, ASecondBroomstickDuringTheFirstLeavesTheGroundValuesToBothLandings) {
+    RunWith([](PlayerData& p) {
+        p.setNoOfBroomstick(2);
+        p.setUpgradeLevelBroomstick(0);
+    });
+    OpenItems();
+    const float groundSpeed = motor->getPlayerSpeed(), groundGravity = motor->getGravity();
+    const double first = harness.engine().time().time();
+    ASSERT_TRUE(run->broomstickButton->Click());
+    StepTo(first + 2.0);
+    ASSERT_TRUE(run->broomstickButton->Click());
+    EXPECT_EQ(profile->getNoOfBroomstick(), 0);
+    StepTo(first + 5.1);
+    EXPECT_NEAR(motor->getPlayerSpeed(), groundSpeed, SPEED_GROWTH) << "the first landing, on time";
+    EXPECT_FLOAT_EQ(motor->getGravity(), groundGravity);
+    StepTo(first + 7.1);
+    ExpectLanded(groundSpeed, groundGravity);
+    StepTo(first + 10.0);
+    EXPECT_TRUE(motor->isGrounded()) << "no floating over the track for the rest of the run";
+}
+
+TEST_F(Flights, ABroomstickDuringThePhoenixStartLandsAtTheGroundSpeed) {
+    RunWith([](PlayerData& p) {
+        p.setNoOfPhoenixFeather(1);
+        p.setNoOfBroomstick(1);
+        p.setNoOfDivineBroomstick(0);
+        p.setUpgradeLevelBroomstick(0);
+    });
+    ASSERT_TRUE(GameManager::phoenixFeatherActive);
+    EXPECT_FLOAT_EQ(motor->getPlayerSpeed(), GameManager::PHOENIX_FEATHER_SPEED);
+    const float groundSpeed = run->playerPreviousSpeed, groundGravity = motor->getGravity();
+    EXPECT_LT(groundSpeed, GameManager::BROOMSTICK_SPEED);
+    OpenItems();
+    StepTo(1.0);
+    ASSERT_TRUE(run->broomstickButton->Click());
+    EXPECT_FLOAT_EQ(motor->getPlayerSpeed(), GameManager::BROOMSTICK_SPEED);
+    StepTo(6.2);
+    ExpectLanded(groundSpeed, groundGravity);
+    StepTo(9.0);
+    EXPECT_TRUE(motor->isGrounded());
+    EXPECT_NEAR(motor->getPlayerSpeed(), groundSpeed, SPEED_GROWTH) << "not stuck at the phoenix's 50";
 }
