@@ -133,7 +133,6 @@ void UseApiUrl(engine::Engine& core, platform::WebApiAddresses& addresses, std::
     if (url.empty()) return;
     if (url.back() != '/') url += '/';
     addresses.baseUrl = url;
-    addresses.secondaryBaseUrl = url;
     core.log().Write(fmt::format("web API: {}", url));
 }
 

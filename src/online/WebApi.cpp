@@ -11,7 +11,10 @@ namespace online {
 WebApi::WebApi(engine::Engine& engine) : core(engine), services(platform::Services::Of(engine)) {}
 
 const std::string& WebApi::BaseUrl() const { return services.webApi.baseUrl; }
-const std::string& WebApi::SecondaryBaseUrl() const { return services.webApi.secondaryBaseUrl; }
+const std::string& WebApi::SecondaryBaseUrl() const {
+    const std::string& secondary = services.webApi.secondaryBaseUrl;
+    return secondary.empty() ? services.webApi.baseUrl : secondary;
+}
 platform::SecretStore& WebApi::Secrets() const { return *services.secrets; }
 
 std::shared_ptr<engine::WebRequest> WebApi::Post(const std::string& base, std::string_view endpoint,

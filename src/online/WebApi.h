@@ -32,7 +32,7 @@ public:
 
     /// The web API base URL ("…/apis/"); every endpoint is this followed by its file name.
     const std::string& BaseUrl() const;
-    /// The secondary base URL, used by the spinner's record post.
+    /// The secondary base URL, used by the spinner's record post; the base URL unless one is set.
     const std::string& SecondaryBaseUrl() const;
     /// The store of ownership secrets.
     platform::SecretStore& Secrets() const;

@@ -36,8 +36,8 @@ class RecordPostWatcher {
 struct WebApiAddresses {
     /// The web API base URL ("…/apis/").
     std::string baseUrl = "http://127.0.0.1:8080/apis/";
-    /// The secondary base URL, used by the spinner's record post.
-    std::string secondaryBaseUrl = "http://127.0.0.1:8080/apis/";
+    /// The secondary base URL, used by the spinner's record post; empty: the base URL.
+    std::string secondaryBaseUrl;
 };
 
 /// The services one game process reaches outside itself, made once by `main` (or by a test) and

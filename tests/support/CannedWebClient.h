@@ -20,6 +20,9 @@ public:
 
     /// Queues the reply of a later request.
     void Reply(long status, std::string text) { replies.push_back({status, std::move(text)}); }
+    /// Answers every request with this reply once the queued ones are used up (a clock that
+    /// always tells the same time); an empty text fails them again.
+    void ReplyToEvery(long status, std::string text) { standing = {status, std::move(text)}; }
     /// The requests so far, oldest first.
     const std::vector<Sent>& sent() const { return log; }
 
@@ -38,7 +41,9 @@ public:
 private:
     std::shared_ptr<engine::WebRequest> Answer() {
         auto request = std::make_shared<engine::WebRequest>();
-        if (replies.empty()) {
+        if (replies.empty() && !standing.second.empty()) {
+            request->Complete(standing.first, standing.second);
+        } else if (replies.empty()) {
             request->Fail("no canned reply left");
         } else {
             request->Complete(replies.front().first, replies.front().second);
@@ -47,6 +52,7 @@ private:
         return request;
     }
     std::deque<std::pair<long, std::string>> replies;
+    std::pair<long, std::string> standing;
     std::vector<Sent> log;
 };
 

@@ -1,0 +1,150 @@
+#include "content/ui/PrizeWheelFace.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/ui/UiKit.h"
+#include "economy/PrizeWheel.h"
+#include "economy/SpinnerPointer.h"
+#include "economy/SpinnerPrizes.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
+
+namespace uikit {
+
+namespace {
+
+constexpr glm::vec4 CLEAR{0, 0, 0, 0};
+constexpr glm::vec4 SEGMENT_COLORS[] = {{0.55f, 0.20f, 0.45f, 1.0f}, {0.95f, 0.62f, 0.22f, 1.0f}};
+constexpr glm::vec4 RIM{0.45f, 0.28f, 0.10f, 1.0f};
+constexpr glm::vec4 JACKPOT_COLOR{0.85f, 0.25f, 0.18f, 1.0f};
+
+// A white disc with a soft edge, which images tint and radial fills cut into wedges.
+engine::SpriteRef Disc() {
+    static const engine::SpriteRef disc = [] {
+        constexpr int SIZE = 256;
+        auto pixels = std::make_shared<std::vector<std::uint8_t>>(SIZE * SIZE * 4);
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                float dx = (static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f;
+                float dy = (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f;
+                float edge = (1.0f - std::sqrt(dx * dx + dy * dy)) * SIZE / 2.0f;
+                auto* pixel = &(*pixels)[static_cast<std::size_t>((y * SIZE + x) * 4)];
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = static_cast<std::uint8_t>(std::clamp(edge, 0.0f, 1.0f) * 255.0f);
+            }
+        }
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->textureWidth = sprite->textureHeight = SIZE;
+        sprite->pixels = std::move(pixels);
+        return engine::SpriteRef(sprite);
+    }();
+    return disc;
+}
+
+glm::quat TurnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+
+engine::Image& Shape(engine::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                     glm::vec4 color, engine::SpriteRef sprite) {
+    engine::Image& image = *Panel(parent, name, Place::Centered(position, size), color).GetComponent<engine::Image>();
+    image.setSprite(std::move(sprite));
+    image.raycastTarget = false;
+    return image;
+}
+
+// One segment, its bisector along the segment object's +y: the wedge, its picture, and the volume
+// that holds exactly the segment's arc of the pointer circle (a chord box), so that the pointer,
+// lying on that circle, is inside one segment's volume at a time.
+void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, int count, float radius) {
+    float sweep = 360.0f / static_cast<float>(count);
+    engine::GameObject& segment = Panel(wheel, std::string(prize.segmentName), Place::Centered({0, 0}, {2 * radius, 2 * radius}), CLEAR);
+    segment.GetComponent<engine::Image>()->raycastTarget = false;
+    segment.transform().setLocalRotation(TurnedBy(-sweep * static_cast<float>(index)));
+
+    bool jackpot = prize.segmentName == "Jackpot";
+    engine::Image& wedge = Shape(segment, "Wedge", {0, 0}, {2 * radius, 2 * radius},
+                                 jackpot ? JACKPOT_COLOR : SEGMENT_COLORS[index % 2], Disc());
+    wedge.fillMethod = engine::Image::FillMethod::Radial360;
+    wedge.fillOrigin = engine::Image::RADIAL_TOP;
+    wedge.setFillAmount(1.0f / static_cast<float>(count));
+    wedge.gameObject().transform().setLocalRotation(TurnedBy(sweep / 2.0f));
+
+    engine::GameObject& edge = Panel(segment, "Edge", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {6, radius}}, RIM);
+    edge.GetComponent<engine::Image>()->raycastTarget = false;
+    edge.transform().setLocalRotation(TurnedBy(sweep / 2.0f));
+
+    Shape(segment, "Picture", {0, radius * 0.6f}, glm::vec2(radius * 0.34f), glm::vec4(1.0f),
+          engine::Sprite::Named(std::string(SpinnerPrizePicture(prize))));
+    if (jackpot) Label(segment, "JackpotLabel", "JACKPOT", Place::Centered({0, radius * 0.36f}, {radius * 0.5f, 40}), 30, colors::Ink).bold = true;
+
+    float reach = radius * WHEEL_POINTER_REACH;
+    float half = glm::radians(sweep / 2.0f);
+    float margin = radius * 0.08f;
+    auto& volume = segment.AddComponent<engine::BoxCollider2D>();
+    volume.size = {2.0f * reach * std::sin(half), reach * (1.0f - std::cos(half)) + margin};
+    volume.offset = {0.0f, (reach * std::cos(half) + reach + margin) / 2.0f};
+}
+
+}  // namespace
+
+WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float radius) {
+    Shape(parent, "WheelRim", centre, glm::vec2(2 * radius + 44), RIM, Disc());
+    engine::GameObject& wheel = Panel(parent, "Wheel", Place::Centered(centre, {2 * radius, 2 * radius}), CLEAR);
+    wheel.GetComponent<engine::Image>()->raycastTarget = false;
+    auto prizes = SpinnerPrizes();
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        Segment(wheel, prizes[i], static_cast<int>(i), static_cast<int>(prizes.size()), radius);
+    }
+    Shape(parent, "Hub", centre, glm::vec2(radius * 0.3f), RIM, Disc());
+    Shape(parent, "HubCap", centre, glm::vec2(radius * 0.22f), colors::Lantern, Disc());
+
+    // The pointer's tip is the point it reads; its arrow rises from there over the rim.
+    glm::vec2 tip = centre + glm::vec2(0.0f, radius * WHEEL_POINTER_REACH);
+    engine::GameObject& pointer = Panel(parent, "Pointer", Place::Centered(tip, {10, 10}), CLEAR);
+    pointer.GetComponent<engine::Image>()->raycastTarget = false;
+    pointer.setTag("ThePointer");
+    // Two mirrored slivers of a square's radial fill, each within the top edge, make one arrow.
+    for (bool clockwise : {true, false}) {
+        engine::Image& half = Shape(pointer, clockwise ? "ArrowRight" : "ArrowLeft", {0, 0}, glm::vec2(radius * 0.6f),
+                                    colors::Ink, nullptr);
+        half.fillMethod = engine::Image::FillMethod::Radial360;
+        half.fillOrigin = engine::Image::RADIAL_TOP;
+        half.fillClockwise = clockwise;
+        half.setFillAmount(1.0f / 18.0f);
+    }
+    auto& volume = pointer.AddComponent<engine::CircleCollider2D>();
+    volume.radius = 0.5f;
+    volume.isTrigger = true;
+    pointer.AddComponent<engine::Rigidbody2D>().bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+    pointer.AddComponent<SpinnerPointer>().wheel = &wheel;
+    return {&wheel, &pointer};
+}
+
+engine::GameObject& PrizeRewardPanel(engine::GameObject& parent, const WheelFace& face, PrizeWheel& wheel) {
+    // A light veil, so the stopped wheel stays in sight above the card.
+    engine::GameObject& veil = Panel(parent, "SpinRewardPanel", Place::Fill(), {0.05f, 0.04f, 0.12f, 0.35f});
+    engine::GameObject& card = Panel(veil, "SpinRewardCard", Place::Centered({0, -600}, {960, 560}), colors::Card);
+    Label(card, "Caption", "YOUR PRIZE", Place::FromTop(24, {900, 50}), 36, colors::Dim);
+    engine::Image& picture = Shape(card, "RewardPicture", {-330, 110}, {150, 150}, glm::vec4(1.0f), nullptr);
+    wheel.rewardPicture = &picture;
+    engine::Text& won = Label(card, "RewardText", "", Place::Centered({90, 110}, {700, 130}), 58, colors::Lantern);
+    won.bold = true;
+    face.pointer->GetComponent<SpinnerPointer>()->rewardText = &won;
+    wheel.rewardPanelMessage = &Label(card, "Message", "", Place::Centered({0, -30}, {900, 100}), 36, colors::Ember);
+    wheel.spinRewardPanelDismissButton = &Button(card, "CollectButton", "COLLECT", Place::Centered({0, -180}, {480, 150}));
+    wheel.retryPostButton = &Button(card, "RetryPostButton", "TRY AGAIN", Place::Centered({-200, -180}, {380, 140}));
+    wheel.closeRewardPanelButton =
+        &Button(card, "CloseRewardPanelButton", "CLOSE", Place::Centered({220, -180}, {300, 140}), colors::Dim);
+    veil.SetActive(false);
+    wheel.spinRewardPanel = &veil;
+    return veil;
+}
+
+}  // namespace uikit
