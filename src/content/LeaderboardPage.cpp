@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/MenuPages.h"
+#include "content/ui/DiscSprite.h"
 #include "content/ui/ScrollList.h"
 #include "content/ui/UiKit.h"
 #include "engine/Engine.h"
@@ -24,8 +25,8 @@ enum class RowKind { Gold, Silver, Bronze, Reward, Normal };
 constexpr float ROW_HEIGHT = 130.0f;
 constexpr float ROW_PITCH = 145.0f;
 constexpr glm::vec4 CLEAR{0, 0, 0, 0};
-constexpr glm::vec4 GOLD{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 SILVER{0.82f, 0.86f, 0.95f, 1.0f};
+constexpr glm::vec4 GOLD{1.0f, 0.80f, 0.25f, 1.0f};
+constexpr glm::vec4 SILVER{0.80f, 0.83f, 0.90f, 1.0f};
 constexpr glm::vec4 BRONZE{0.86f, 0.55f, 0.33f, 1.0f};
 
 // A rect inside the whole parent, `top` below its top edge and `bottom` above its bottom edge.
@@ -53,13 +54,17 @@ void RowFrame(engine::GameObject& row) {
     background.raycastTarget = false;
 }
 
-// The medal of the first three places: the trophy in the place's colour, its number on it.
+// The medal of the first three places: a disc in the place's colour with its number on it.
 engine::GameObject& Medal(engine::GameObject& row, const std::string& name, glm::vec4 tint, const char* number) {
-    engine::GameObject& medal = uikit::Panel(row, name, Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {110, 110}},
-                                             CLEAR);
-    medal.GetComponent<engine::Image>()->raycastTarget = false;
-    Picture(medal, "Trophy", "rank", Place::Fill(), tint);
-    uikit::Label(medal, "Number", number, Place::Centered({0, 14}, {60, 50}), 34, colors::Night).bold = true;
+    engine::GameObject& medal = uikit::Panel(row, name, Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {96, 96}},
+                                             glm::mix(tint, colors::Night, 0.45f));
+    engine::Image& rim = *medal.GetComponent<engine::Image>();
+    rim.setSprite(uikit::DiscSprite());
+    rim.raycastTarget = false;
+    engine::Image& face = *uikit::Panel(medal, "Face", Place::Inset(8), tint).GetComponent<engine::Image>();
+    face.setSprite(uikit::DiscSprite());
+    face.raycastTarget = false;
+    uikit::Label(medal, "Number", number, Place::Fill(), 46, colors::Night).bold = true;
     return medal;
 }
 
@@ -187,18 +192,19 @@ engine::GameObject& BuildLeaderboardPage(engine::Engine& engine, engine::GameObj
         if (PlayerData::instance) counters.Show(*PlayerData::instance);
     };
     controller.rowPitch = ROW_PITCH;
+    controller.litTabColor = colors::Lantern;
+    controller.unlitTabColor = colors::Leaf;
 
-    uikit::Label(page, "Title", "TOP RUNNERS", Place::FromTop(10, {1000, 100}), 72, colors::Lantern).bold = true;
-    uikit::Label(page, "RankCaption", "YOUR PLACE THIS WEEK", Place::FromTop(115, {1000, 50}), 34, colors::Dim);
-    controller.textPlayerRank = &uikit::Label(page, "TextPlayerRank", "NOT RANKED YET", Place::FromTop(165, {1000, 80}), 58);
+    // The screen that holds the page names it; the page begins with the player's place.
+    uikit::Label(page, "RankCaption", "YOUR PLACE THIS WEEK", Place::FromTop(15, {1000, 50}), 34, colors::Dim);
+    controller.textPlayerRank = &uikit::Label(page, "TextPlayerRank", "NOT RANKED YET", Place::FromTop(65, {1000, 80}), 58);
     controller.textPlayerRank->bold = true;
 
-    engine::Button& thisWeekTab = Tab(page, "ThisWeekTab", "THIS WEEK", -250, 265);
-    engine::Button& lastWeekTab = Tab(page, "LastWeekTab", "LAST WEEK", 250, 265);
+    engine::Button& thisWeekTab = Tab(page, "ThisWeekTab", "THIS WEEK", -250, 165);
+    engine::Button& lastWeekTab = Tab(page, "LastWeekTab", "LAST WEEK", 250, 165);
 
-    ListParts thisWeek = ListPanel(page, "ThisWeekPanel", "THIS WEEK ENDS IN", 400);
-    ListParts lastWeek = ListPanel(page, "LastWeekPanel", "NEXT RESULTS IN", 400);
-    lastWeek.panel->SetActive(false);
+    ListParts thisWeek = ListPanel(page, "PanelTopRunnerThisWeek", "THIS WEEK ENDS IN", 300);
+    ListParts lastWeek = ListPanel(page, "PanelTopRunnerLastWeek", "NEXT RESULTS IN", 300);
     controller.thisWeekPanel = thisWeek.panel;
     controller.lastWeekPanel = lastWeek.panel;
     controller.thisWeekList = thisWeek.list;
@@ -209,8 +215,8 @@ engine::GameObject& BuildLeaderboardPage(engine::Engine& engine, engine::GameObj
     controller.lastWeekStatusText = lastWeek.status;
     controller.thisWeekRetryButton = thisWeek.retry;
     controller.lastWeekRetryButton = lastWeek.retry;
-    engine::Button& timeRetry = uikit::Button(page, "TimeRetryButton", "RETRY", Place::FromTop(450, {200, 70}), colors::Dim);
-    timeRetry.gameObject().transform().setLocalPosition({400, -450, 0});
+    engine::Button& timeRetry = uikit::Button(page, "TimeRetryButton", "RETRY", Place::FromTop(350, {200, 70}), colors::Dim);
+    timeRetry.gameObject().transform().setLocalPosition({400, -350, 0});
     if (auto* text = timeRetry.gameObject().GetComponentInChildren<engine::Text>()) text->fontSize = 34;
     controller.timeRetryButton = &timeRetry;
 
@@ -227,21 +233,14 @@ engine::GameObject& BuildLeaderboardPage(engine::Engine& engine, engine::GameObj
 
     WinningsPanel(page, controller);
 
+    controller.thisWeekTab = thisWeekTab.GetComponent<engine::Image>();
+    controller.lastWeekTab = lastWeekTab.GetComponent<engine::Image>();
     engine::Ref<LeaderboardMenuController> self(&controller);
-    engine::Ref<engine::Image> thisTab(thisWeekTab.GetComponent<engine::Image>());
-    engine::Ref<engine::Image> lastTab(lastWeekTab.GetComponent<engine::Image>());
-    auto mark = [thisTab, lastTab](bool thisWeekShown) {
-        if (thisTab) thisTab->color = thisWeekShown ? colors::Lantern : colors::Leaf;
-        if (lastTab) lastTab->color = thisWeekShown ? colors::Leaf : colors::Lantern;
-    };
-    mark(true);
-    thisWeekTab.AddListener([self, mark] {
+    thisWeekTab.AddListener([self] {
         if (self) self->DisplayThisWeekResults();
-        mark(true);
     });
-    lastWeekTab.AddListener([self, mark] {
+    lastWeekTab.AddListener([self] {
         if (self) self->DisplayLastWeekResults();
-        mark(false);
     });
     return page;
 }

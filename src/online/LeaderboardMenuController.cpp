@@ -97,15 +97,24 @@ void LeaderboardMenuController::Update() {
     }
 }
 
+void LeaderboardMenuController::OnEnable() { DisplayThisWeekResults(); }
+
 void LeaderboardMenuController::DisplayThisWeekResults() {
     Show(thisWeekPanel, true);
     Show(lastWeekPanel, false);
+    LightTab(true);
 }
 
 void LeaderboardMenuController::DisplayLastWeekResults() {
     platform::Services::Of(engine()).analytics->CustomEvent(Constants::CHECK_LEADERBOARD_LAST_WEEK);
     Show(thisWeekPanel, false);
     Show(lastWeekPanel, true);
+    LightTab(false);
+}
+
+void LeaderboardMenuController::LightTab(bool thisWeek) {
+    if (thisWeekTab) thisWeekTab->color = thisWeek ? litTabColor : unlitTabColor;
+    if (lastWeekTab) lastWeekTab->color = thisWeek ? unlitTabColor : litTabColor;
 }
 
 engine::Task LeaderboardMenuController::FetchTopRunnersThisWeek() {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "online/WebApiLists.h"
 
@@ -48,6 +49,10 @@ public:
     std::function<void()> showCounters;
     /// Scene data: the player's place ("#3 OF 57").
     engine::Ref<engine::Text> textPlayerRank;
+    /// Scene data: the faces of the two tabs; the shown one is lit.
+    engine::Ref<engine::Image> thisWeekTab, lastWeekTab;
+    /// Scene data: the tab faces' colours, lit and unlit.
+    glm::vec4 litTabColor{1.0f}, unlitTabColor{0.6f, 0.6f, 0.6f, 1.0f};
     /// Scene data: the two lists' panels and the containers their rows go into.
     engine::Ref<engine::GameObject> thisWeekPanel, lastWeekPanel, thisWeekList, lastWeekList;
     /// Scene data: the row templates of this week and of last week, by place.
@@ -77,6 +82,8 @@ public:
 
     /// Starts the three fetches and binds the buttons.
     void Start() override;
+    /// Every time the page opens it shows this week's list first.
+    void OnEnable() override;
     /// Runs the countdown and closes the winnings panel once both claim posts succeeded.
     void Update() override;
 
@@ -151,6 +158,7 @@ private:
 
     void BuildRow(const engine::TemplateRef& recipe, const engine::Ref<engine::GameObject>& list, int rank,
                   const std::string& name, const std::string& score);
+    void LightTab(bool thisWeek);
     void ShowListState(const engine::Ref<engine::Text>& status, const engine::Ref<engine::Button>& retry,
                        ListState state, bool empty);
     void OfferLastWeekPrize();

@@ -23,6 +23,14 @@ inline bool TapObject(engine::SceneHarness& harness, std::string_view name) {
     return true;
 }
 
+/// Puts the daily reward's wheel aside (its LATER button) when it greets the player on the main
+/// menu, as a player who wants to run first does.
+inline void PutAsideDailyWheel(engine::SceneHarness& harness) {
+    engine::GameObject* panel = engine::GameObject::Find("DailyRewardPanel");
+    auto* widget = panel ? panel->GetComponent<engine::Widget>() : nullptr;
+    if (widget && widget->anchoredPosition().x == 0.0f) TapObject(harness, "LaterButton");
+}
+
 using testsupport::WaitFor;
 
 /// True once the scene `name` is the one showing.

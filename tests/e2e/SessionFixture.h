@@ -63,6 +63,7 @@ class Session : public ::testing::Test {
         }
         ASSERT_TRUE(e2e::WaitFor(*game, e2e::SceneIs(*game, "MainMenuScene"))) << Log();
         game->Step();
+        e2e::PutAsideDailyWheel(*game);
     }
 
     void Play() {

@@ -40,6 +40,7 @@ class MenuPlay : public OnlineFixture {
     MainMenuController& OpenMenu() {
         EXPECT_TRUE(harness.Load("MainMenuScene"));
         harness.Step();
+        e2e::PutAsideDailyWheel(harness);
         return *harness.engine().FindObjectOfType<MainMenuController>();
     }
     std::string Scene() { return harness.engine().scenes().activeSceneName(); }

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/ui/DiscSprite.h"
 #include "content/ui/UiKit.h"
 #include "economy/PrizeWheel.h"
 #include "economy/SpinnerPointer.h"
@@ -25,29 +26,6 @@ constexpr glm::vec4 CLEAR{0, 0, 0, 0};
 constexpr glm::vec4 SEGMENT_COLORS[] = {{0.55f, 0.20f, 0.45f, 1.0f}, {0.95f, 0.62f, 0.22f, 1.0f}};
 constexpr glm::vec4 RIM{0.45f, 0.28f, 0.10f, 1.0f};
 constexpr glm::vec4 JACKPOT_COLOR{0.85f, 0.25f, 0.18f, 1.0f};
-
-// A white disc with a soft edge, which images tint and radial fills cut into wedges.
-engine::SpriteRef Disc() {
-    static const engine::SpriteRef disc = [] {
-        constexpr int SIZE = 256;
-        auto pixels = std::make_shared<std::vector<std::uint8_t>>(SIZE * SIZE * 4);
-        for (int y = 0; y < SIZE; ++y) {
-            for (int x = 0; x < SIZE; ++x) {
-                float dx = (static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f;
-                float dy = (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f;
-                float edge = (1.0f - std::sqrt(dx * dx + dy * dy)) * SIZE / 2.0f;
-                auto* pixel = &(*pixels)[static_cast<std::size_t>((y * SIZE + x) * 4)];
-                pixel[0] = pixel[1] = pixel[2] = 255;
-                pixel[3] = static_cast<std::uint8_t>(std::clamp(edge, 0.0f, 1.0f) * 255.0f);
-            }
-        }
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->textureWidth = sprite->textureHeight = SIZE;
-        sprite->pixels = std::move(pixels);
-        return engine::SpriteRef(sprite);
-    }();
-    return disc;
-}
 
 glm::quat TurnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
 
@@ -70,7 +48,7 @@ void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, in
 
     bool jackpot = prize.segmentName == "Jackpot";
     engine::Image& wedge = Shape(segment, "Wedge", {0, 0}, {2 * radius, 2 * radius},
-                                 jackpot ? JACKPOT_COLOR : SEGMENT_COLORS[index % 2], Disc());
+                                 jackpot ? JACKPOT_COLOR : SEGMENT_COLORS[index % 2], DiscSprite());
     wedge.fillMethod = engine::Image::FillMethod::Radial360;
     wedge.fillOrigin = engine::Image::RADIAL_TOP;
     wedge.setFillAmount(1.0f / static_cast<float>(count));
@@ -95,15 +73,15 @@ void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, in
 }  // namespace
 
 WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float radius) {
-    Shape(parent, "WheelRim", centre, glm::vec2(2 * radius + 44), RIM, Disc());
+    Shape(parent, "WheelRim", centre, glm::vec2(2 * radius + 44), RIM, DiscSprite());
     engine::GameObject& wheel = Panel(parent, "Wheel", Place::Centered(centre, {2 * radius, 2 * radius}), CLEAR);
     wheel.GetComponent<engine::Image>()->raycastTarget = false;
     auto prizes = SpinnerPrizes();
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         Segment(wheel, prizes[i], static_cast<int>(i), static_cast<int>(prizes.size()), radius);
     }
-    Shape(parent, "Hub", centre, glm::vec2(radius * 0.3f), RIM, Disc());
-    Shape(parent, "HubCap", centre, glm::vec2(radius * 0.22f), colors::Lantern, Disc());
+    Shape(parent, "Hub", centre, glm::vec2(radius * 0.3f), RIM, DiscSprite());
+    Shape(parent, "HubCap", centre, glm::vec2(radius * 0.22f), colors::Lantern, DiscSprite());
 
     // The pointer's tip is the point it reads; its arrow rises from there over the rim.
     glm::vec2 tip = centre + glm::vec2(0.0f, radius * WHEEL_POINTER_REACH);
