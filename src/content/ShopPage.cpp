@@ -6,11 +6,12 @@
 #include "content/MenuPages.h"
 #include "content/ShopWidgets.h"
 #include "content/ui/UiKit.h"
-#include "economy/CowryPriceLabels.h"
+#include "economy/IAPManager.h"
 #include "economy/PurchaseButton.h"
 #include "economy/ShopMenuController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "frontend/UIController.h"
 
 using uikit::Place;
 namespace colors = uikit::colors;
@@ -76,7 +77,11 @@ void BuildCowryTab(engine::GameObject& tab, ShopMenuController& shop) {
                 .button;
     }
     engine::GameObject& realMoney = uikit::Panel(tab, "CowryPacks", Place::Fill(), {0, 0, 0, 0});
-    auto& labels = realMoney.AddComponent<CowryPriceLabels>();
+    auto& labels = realMoney.AddComponent<UIController>();
+    labels.publishedPrices = [] {
+        const IAPManager* store = IAPManager::instance.get();
+        return store ? store->publishedPrices() : std::vector<std::string>{};
+    };
     constexpr std::array<int, 6> COWRIES{10, 25, 55, 100, 225, 350};
     for (int index = 0; index < 6; ++index) {
         shopui::CardParts card = Card(realMoney, fmt::format("CowryPack{}", COWRIES[index]),
@@ -88,7 +93,7 @@ void BuildCowryTab(engine::GameObject& tab, ShopMenuController& shop) {
         card.button->AddListener([packRef] {
             if (packRef) packRef->ClickPurchaseButton();
         });
-        labels.labels[index] = card.price;
+        labels.cowryTexts[index] = card.price;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "content/ui/UiKit.h"
 #include "economy/ShopMenuController.h"
 #include "engine/Engine.h"
-#include "engine/ui/Button.h"
 
 using uikit::Place;
 namespace colors = uikit::colors;
@@ -18,11 +17,8 @@ engine::GameObject& BuildSpecialPacksOverlay(engine::Engine&, engine::GameObject
     shop.counters = counters;
     const Place grid{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-40, -400}};
     shopui::BundleCards(uikit::Panel(card, "SpecialPacks", grid, {0, 0, 0, 0}), shop);
-    engine::Ref<engine::GameObject> self = &overlay;
-    uikit::Button(card, "CloseSpecialPacksButton", "CLOSE", Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 140}})
-        .AddListener([self] {
-            if (self) self->SetActive(false);
-        });
+    uikit::Label(card, "SpecialPacksNote", "Bundles are paid in cowries", Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {900, 80}},
+                 40, colors::Dim);
     shopui::MessageAndLoadingPanels(card, shop);
     overlay.SetActive(false);
     return overlay;

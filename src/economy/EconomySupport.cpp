@@ -11,7 +11,7 @@ namespace economy {
 namespace {
 
 constexpr glm::vec4 AFFORDABLE_TINT{1.0f};
-constexpr glm::vec4 OUT_OF_REACH_TINT{0.45f, 0.45f, 0.5f, 0.55f};
+constexpr glm::vec4 OUT_OF_REACH_TINT{0.5f, 0.5f, 0.55f, 1.0f};
 
 }  // namespace
 

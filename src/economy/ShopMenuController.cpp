@@ -143,11 +143,14 @@ std::string ShopMenuController::LevelPriceText(int level) {
     return std::to_string(LeveledPrice(level));
 }
 
-void ShopMenuController::Start() {
-    // The managers that outlive the screen write into its widgets while it is open.
+void ShopMenuController::OnEnable() {
+    // The managers that outlive the screen write into the widgets of the page shown last.
     if (IAPManager* store = IAPManager::instance.get())
         store->Serve(counters, purchaseSuccesPanel, purchaseSuccessPanelText);
     if (AdManager* adverts = AdManager::Instance.get()) adverts->Serve(counters);
+}
+
+void ShopMenuController::Start() {
     GetPlayerDetails();
     ShowLevels();
     if (dismissPurchaseSuccessButton)

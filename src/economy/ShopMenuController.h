@@ -80,6 +80,8 @@ class ShopMenuController : public engine::Component {
     static constexpr const char* NETWORK_ERROR_TEXT = "Purchase Unsuccessful!\nPlease check your internet connection";
     static constexpr const char* REFUSED_TEXT = "Purchase Unsuccessful!\nPlease try again.";
 
+    /// Hands the cowry packs' and the adverts' managers this page's widgets.
+    void OnEnable() override;
     /// Reads the levels, shows them, binds the buttons and writes the counters.
     void Start() override;
     /// Rewrites the counters, level displays and affordability whenever the profile changed.

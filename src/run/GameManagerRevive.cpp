@@ -108,7 +108,7 @@ void GameManager::ApplyAdvertButtonLimit() {
 void GameManager::ShowReviveChoices() {
     if (!gameOverPanel || !gameOverPanel->activeSelf()) return;
     // A revive the player cannot have now looks greyed out; its button still takes the press.
-    constexpr glm::vec4 AVAILABLE{1.0f}, UNAVAILABLE{0.45f, 0.45f, 0.5f, 0.55f};
+    constexpr glm::vec4 AVAILABLE{1.0f}, UNAVAILABLE{0.5f, 0.5f, 0.55f, 1.0f};
     PlayerData* profile = Profile();
     if (engine::Button* cowrie = buttonSaveMeCowry.get())
         cowrie->normalColor = profile && profile->getNoOfCowrie() >= 1 ? AVAILABLE : UNAVAILABLE;

@@ -110,7 +110,7 @@ TEST_F(Adverts, AFailedLoadIsTriedAgainAfterAGrowingWait) {
     EXPECT_FALSE(Ads().IsAdvertReady());
     EXPECT_TRUE(harness.Logged("Loading another advert in 2 s"));
     EXPECT_EQ(AdvertButtonLabel(), "ADVERT LOADING...");
-    EXPECT_LT(Shop().buttonWatchAdForAsa->normalColor.a, 1.0f) << "a button without an advert looks disabled";
+    EXPECT_LT(Shop().buttonWatchAdForAsa->normalColor.r, 1.0f) << "a button without an advert looks disabled";
     // The wait runs on the real clock, even with the game's time stopped.
     harness.engine().time().setTimeScale(0.0f);
     harness.StepSeconds(2.1);
@@ -121,7 +121,7 @@ TEST_F(Adverts, AFailedLoadIsTriedAgainAfterAGrowingWait) {
     Deliver();
     EXPECT_TRUE(Ads().IsAdvertReady());
     EXPECT_EQ(AdvertButtonLabel(), "WATCH AN AD\n+500 ASA");
-    EXPECT_EQ(Shop().buttonWatchAdForAsa->normalColor.a, 1.0f);
+    EXPECT_EQ(Shop().buttonWatchAdForAsa->normalColor.r, 1.0f);
 }
 
 TEST_F(Adverts, TheShopsAdvertButtonAsksForTheAsaReward) {

@@ -39,11 +39,11 @@ TEST_F(DesktopRevive, WatchAnAdOnTheGameOverPanelRevivesTheRunner) {
     run->DoObstacleHit(Constants::EVIL_POT);
     harness.Step();
     ASSERT_TRUE(GameManager::playerHasDied);
-    EXPECT_LT(run->buttonSaveMeCowry->normalColor.a, 1.0f) << "no cowrie: the cowrie revive looks disabled";
+    EXPECT_LT(run->buttonSaveMeCowry->normalColor.r, 1.0f) << "no cowrie: the cowrie revive looks disabled";
     ASSERT_TRUE(testsupport::WaitFor(harness, [] { return AdManager::Instance->IsAdvertReady(); }, 5.0));
     harness.Step();
     EXPECT_EQ(AdvertButtonLabel(), "WATCH AN AD");
-    EXPECT_EQ(run->buttonSaveMeWatchAd->normalColor.a, 1.0f);
+    EXPECT_EQ(run->buttonSaveMeWatchAd->normalColor.r, 1.0f);
 
     ASSERT_TRUE(e2e::TapObject(harness, "SaveMeWatchAdButton"));
     ASSERT_NE(engine::GameObject::Find("DesktopAdvert"), nullptr) << "the advert covers the game";
@@ -71,6 +71,6 @@ TEST_F(DesktopRevive, AnAdvertClosedEarlyLeavesTheRunnerDeadAndTheButtonSaysWhen
     EXPECT_TRUE(GameManager::playerHasDied);
     EXPECT_TRUE(run->gameOverPanel->activeSelf());
     EXPECT_EQ(AdvertButtonLabel(), "ADVERT LOADING...");
-    EXPECT_LT(run->buttonSaveMeWatchAd->normalColor.a, 1.0f);
+    EXPECT_LT(run->buttonSaveMeWatchAd->normalColor.r, 1.0f);
     EXPECT_EQ(harness.engine().settings().GetInt(AdManager::LIFE_SAVES), 0);
 }

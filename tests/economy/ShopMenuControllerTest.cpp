@@ -118,11 +118,11 @@ TEST_F(ShopTest, APurchaseOutOfReachLooksDisabledAndSaysWhyWhenPressed) {
     auto tint = [](std::string_view name) {
         return engine::GameObject::Find(name)->GetComponent<engine::Button>()->normalColor;
     };
-    EXPECT_LT(tint("Upgradefeather").a, 1.0f) << "750 ASA is out of reach";
-    EXPECT_EQ(tint("Buycoconut").a, 1.0f) << "400 ASA can be paid";
+    EXPECT_LT(tint("Upgradefeather").r, 1.0f) << "750 ASA is out of reach";
+    EXPECT_EQ(tint("Buycoconut").r, 1.0f) << "400 ASA can be paid";
     Open(2);
-    EXPECT_LT(tint("OsusuPro").a, 1.0f);
-    EXPECT_EQ(tint("Osusu10").a, 1.0f);
+    EXPECT_LT(tint("OsusuPro").r, 1.0f);
+    EXPECT_EQ(tint("Osusu10").r, 1.0f);
 
     const int effects = EffectsPlayed();
     Press("OsusuPro");
@@ -139,7 +139,7 @@ TEST_F(ShopTest, APurchaseOutOfReachLooksDisabledAndSaysWhyWhenPressed) {
     SetCountOf(player(), ItemKind::Asa, 1249);
     harness.Step();
     EXPECT_EQ(Counter(ItemKind::Asa), "1249");
-    EXPECT_EQ(tint("Upgradefeather").a, 1.0f);
+    EXPECT_EQ(tint("Upgradefeather").r, 1.0f);
 }
 
 TEST_F(ShopTest, AnUpgradeAtLevelFourCostsTwelveThousandAndThenShowsTheLastLevel) {
