@@ -28,18 +28,34 @@ int RunServer(const ServerSettings& settings) {
     std::signal(SIGPIPE, SIG_IGN);
 
     std::string error;
-    auto store = OpenStore(settings.db, settings.dataDir, settings.dbPool, error);
+    auto store = OpenStore(settings.db, settings.dataDir,
+                           {settings.dbPool, std::chrono::milliseconds{settings.dbTimeoutMs},
+                            settings.initDb},
+                           error);
     if (!store) {
         ServerLog::Write(fmt::format("dusk-server: {}", error));
         return 1;
     }
     auto calendar = *WeekCalendar::Parse(settings.weekStart);
     SystemClock clock{std::chrono::seconds{settings.clockOffset}};
-    ApiRoutes routes(
-        *store, clock, calendar,
-        {settings.leaderboardSize, std::chrono::milliseconds{settings.leaderboardCacheMs}});
-    ApiServer server(routes, {settings.listen, settings.port, settings.tlsCert, settings.tlsKey,
-                              settings.bodyLimit, settings.threads});
+    ApiRoutes routes(*store, clock, calendar,
+                     {settings.leaderboardSize,
+                      std::chrono::milliseconds{settings.leaderboardCacheMs}, settings.createLimit,
+                      settings.requireOwnerSecret});
+    ApiServer server(routes, {.listen = settings.listen,
+                              .port = settings.port,
+                              .tlsCert = settings.tlsCert,
+                              .tlsKey = settings.tlsKey,
+                              .bodyLimit = settings.bodyLimit,
+                              .headerLimit = settings.headerLimit,
+                              .headerFieldLimit = settings.headerFields,
+                              .ioThreads = settings.threads,
+                              .dbThreads = settings.dbThreads,
+                              .maxConnections = settings.maxConnections,
+                              .headTimeout = std::chrono::milliseconds{settings.headTimeoutMs},
+                              .bodyTimeout = std::chrono::milliseconds{settings.bodyTimeoutMs},
+                              .idleTimeout = std::chrono::milliseconds{settings.idleTimeoutMs},
+                              .trustedProxies = settings.trustedProxies});
     if (!server.Start(error)) {
         ServerLog::Write(fmt::format("dusk-server: {}", error));
         return 1;

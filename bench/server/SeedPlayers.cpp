@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto store = OpenStore(db, dataDir, threads, error);
+    auto store = OpenStore(db, dataDir, {.poolSize = threads}, error);
     auto calendar = WeekCalendar::Parse(weekStart);
     if (!store || !calendar) {
         std::fprintf(stderr, "seed: %s\n", store ? "bad --week-start" : error.c_str());
@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
                 record.playerId = fmt::format("bench-{:06}", i + 1);
                 record.username = fmt::format("Runner {}", i + 1);
                 record.playerLoginType = "google_play_games";
-                record.numbers[1] = 1000;
-                record.numbers[2] = 1;
+                record.numbers[RecordSlot(RecordNumber::PlayerRank)] = 1000;
+                record.numbers[RecordSlot(RecordNumber::SelectedRunner)] = 1;
                 auto secret = *PlayerSecret::Generate();
                 if (static_cast<std::size_t>(i) < secrets.size()) {
                     secrets[static_cast<std::size_t>(i)] = secret;

@@ -24,6 +24,20 @@ std::optional<std::string> PlayerSecret::Generate() {
     return secret;
 }
 
+bool PlayerSecret::IsWellFormed(std::string_view secret) {
+    if (secret.size() < MIN_SECRET_CHARS || secret.size() > MAX_SECRET_CHARS) {
+        return false;
+    }
+    for (char c : secret) {
+        bool tokenChar = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' ||
+                         c == '_' || c == '~' || c == '+' || c == '/' || c == '=';
+        if (!tokenChar) {
+            return false;
+        }
+    }
+    return true;
+}
+
 SecretHash PlayerSecret::Hash(std::string_view secret) {
     SecretHash hash{};
     unsigned int length = 0;

@@ -10,7 +10,7 @@ SecretHashCache::Shard& SecretHashCache::ShardOf(std::string_view playerId) {
     return shards[std::hash<std::string_view>{}(playerId) % SHARDS];
 }
 
-std::optional<SecretHash> SecretHashCache::Find(std::string_view playerId) {
+std::optional<OwnerHash> SecretHashCache::Find(std::string_view playerId) {
     auto& shard = ShardOf(playerId);
     std::lock_guard lock(shard.mutex);
     auto found = shard.hashes.find(std::string(playerId));
@@ -20,7 +20,7 @@ std::optional<SecretHash> SecretHashCache::Find(std::string_view playerId) {
     return found->second;
 }
 
-void SecretHashCache::Keep(std::string_view playerId, const SecretHash& hash) {
+void SecretHashCache::Keep(std::string_view playerId, const OwnerHash& hash) {
     auto& shard = ShardOf(playerId);
     std::lock_guard lock(shard.mutex);
     if (shard.hashes.size() >= shardCapacity) {

@@ -11,25 +11,26 @@
 
 namespace dld::server {
 
-/// Keeps the secret hashes of players seen recently, so proving ownership costs no database read. A
-/// player's hash never changes once made, so a kept hash is never stale; the cache only bounds its
-/// size.
+/// Keeps the ownership (secret hash, or open) of players seen recently, so proving ownership costs
+/// no database read. A record's ownership never changes once made, so a kept one is never stale;
+/// the cache only bounds its size.
 class SecretHashCache {
   public:
     /// Makes an empty cache of at most about `capacity` hashes.
     explicit SecretHashCache(std::size_t capacity);
 
-    /// Returns the kept hash of `playerId`, if any.
-    std::optional<SecretHash> Find(std::string_view playerId);
+    /// Returns the kept ownership of `playerId`; nothing when none is kept.
+    std::optional<OwnerHash> Find(std::string_view playerId);
 
-    /// Keeps the hash of `playerId`, dropping some other entry when its part of the cache is full.
-    void Keep(std::string_view playerId, const SecretHash& hash);
+    /// Keeps the ownership of `playerId`, dropping some other entry when its part of the cache is
+    /// full.
+    void Keep(std::string_view playerId, const OwnerHash& hash);
 
   private:
     static constexpr std::size_t SHARDS = 16;
     struct Shard {
         std::mutex mutex;
-        std::unordered_map<std::string, SecretHash> hashes;
+        std::unordered_map<std::string, OwnerHash> hashes;
     };
     Shard& ShardOf(std::string_view playerId);
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/http/ApiForms.h"
@@ -17,6 +19,8 @@ constexpr std::string_view API_PREFIX = "/apis/";
 constexpr std::string_view FORM_TYPE = "application/x-www-form-urlencoded";
 // About 100 bytes each: some 20 MB for the players of a busy week.
 constexpr std::size_t SECRET_HASHES_KEPT = 200'000;
+// Last week's places that win a prize.
+constexpr int PRIZE_RANKS = 6;
 
 struct Endpoint {
     std::string_view name;
@@ -33,13 +37,17 @@ ApiReply BadRequest(std::string_view detail) {
     return Fail(400, fmt::format("bad request: {}", detail));
 }
 
-ApiReply StorageFailure() {
+ApiReply StorageFailure(StoreStatus status) {
+    if (status == StoreStatus::Unavailable) {
+        return Fail(503, "the database did not answer in time, try again later");
+    }
     return Fail(500, "storage failure, try again later");
 }
 
 ApiReply Refused() {
-    return Fail(
-        403, "forbidden: this player id belongs to another game (missing or wrong player secret)");
+    return Fail(403,
+                "forbidden: this player's record is protected and this request does not carry "
+                "its owner secret");
 }
 
 ApiReply UnknownPlayer() {
@@ -47,11 +55,51 @@ ApiReply UnknownPlayer() {
 }
 
 bool IsForm(std::string_view contentType) {
-    if (!contentType.starts_with(FORM_TYPE)) {
+    if (contentType.size() < FORM_TYPE.size()) {
         return false;
+    }
+    for (std::size_t i = 0; i < FORM_TYPE.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(contentType[i])) != FORM_TYPE[i]) {
+            return false;
+        }
     }
     auto rest = contentType.substr(FORM_TYPE.size());
     return rest.empty() || rest.front() == ';' || rest.front() == ' ';
+}
+
+// The owner secret of a request: empty without an Authorization header; nothing (a 400) when the
+// header is there but holds no usable bearer secret, so a game never makes an open record by
+// mistake.
+std::optional<std::string_view> ReadSecret(std::string_view authorization) {
+    if (authorization.empty()) {
+        return std::string_view{};
+    }
+    auto secret = PlayerSecret::ReadBearer(authorization);
+    if (!PlayerSecret::IsWellFormed(secret)) {
+        return std::nullopt;
+    }
+    return secret;
+}
+
+ApiReply BadSecret() {
+    return BadRequest(fmt::format(
+        "the Authorization header must be \"Bearer\" and a secret of {} to {} token characters",
+        PlayerSecret::MIN_SECRET_CHARS, PlayerSecret::MAX_SECRET_CHARS));
+}
+
+ApiReply Refusal(ApiRoutes::Ownership ownership) {
+    switch (ownership) {
+        case ApiRoutes::Ownership::Refused:
+            return Refused();
+        case ApiRoutes::Ownership::Unavailable:
+            return StorageFailure(StoreStatus::Unavailable);
+        default:
+            return StorageFailure(StoreStatus::Failed);
+    }
+}
+
+bool IsOwnedBy(const OwnerHash& owner, std::string_view secret) {
+    return !owner || PlayerSecret::Matches(secret, *owner);
 }
 
 }  // namespace
@@ -63,7 +111,8 @@ ApiRoutes::ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, Ap
       options(options),
       thisWeekCache(options.leaderboardCacheAge),
       lastWeekCache(options.leaderboardCacheAge),
-      secretHashes(SECRET_HASHES_KEPT) {}
+      secretHashes(SECRET_HASHES_KEPT),
+      createLimit(options.createLimit) {}
 
 ApiReply ApiRoutes::Handle(const ApiRequest& request) {
     static constexpr std::array<Endpoint, 8> ENDPOINTS{{
@@ -98,12 +147,11 @@ ApiReply ApiRoutes::Handle(const ApiRequest& request) {
     return Fail(404, "no such endpoint");
 }
 
-ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId,
-                                           std::string_view authorization, StoredPlayer* player) {
-    auto presented = PlayerSecret::ReadBearer(authorization);
+ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::string_view secret,
+                                           StoredPlayer* player) {
     if (!player) {
-        if (auto hash = secretHashes.Find(playerId)) {
-            return PlayerSecret::Matches(presented, *hash) ? Ownership::Owner : Ownership::Refused;
+        if (auto owner = secretHashes.Find(playerId)) {
+            return IsOwnedBy(*owner, secret) ? Ownership::Owner : Ownership::Refused;
         }
     }
     StoredPlayer stored;
@@ -112,11 +160,13 @@ ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId,
             break;
         case StoreStatus::NotFound:
             return Ownership::Unknown;
+        case StoreStatus::Unavailable:
+            return Ownership::Unavailable;
         default:
             return Ownership::Failed;
     }
     secretHashes.Keep(playerId, stored.secretHash);
-    bool owner = PlayerSecret::Matches(presented, stored.secretHash);
+    bool owner = IsOwnedBy(stored.secretHash, secret);
     if (player) {
         *player = std::move(stored);
     }
@@ -125,47 +175,68 @@ ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId,
 
 std::optional<ApiReply> ApiRoutes::RequireOwner(std::string_view playerId,
                                                 std::string_view authorization) {
-    switch (CheckOwner(playerId, authorization)) {
+    auto secret = ReadSecret(authorization);
+    if (!secret) {
+        return BadSecret();
+    }
+    switch (auto ownership = CheckOwner(playerId, *secret)) {
         case Ownership::Owner:
             return std::nullopt;
         case Ownership::Unknown:
             return UnknownPlayer();
-        case Ownership::Refused:
-            return Refused();
         default:
-            return StorageFailure();
+            return Refusal(ownership);
     }
 }
 
+std::optional<ApiReply> ApiRoutes::KnownPlayer(Ownership ownership, const StoredPlayer& stored) {
+    switch (ownership) {
+        case Ownership::Unknown:
+            return std::nullopt;
+        case Ownership::Owner:
+            return ApiReply{200, ReplyText::Record("Returning", stored.record), {}};
+        default:
+            return Refusal(ownership);
+    }
+}
+
+// A create of a known id is a read: the owner (or anyone, for an open record) gets the stored
+// record back as "Returning", so a game whose create reply was lost simply sends it again.
 ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request) {
     PlayerRecord record;
     std::string error;
     if (!ApiForms::ReadRecord(request.body, record, error)) {
         return BadRequest(error);
     }
-    auto secret = PlayerSecret::Generate();
+    auto secret = ReadSecret(request.authorization);
     if (!secret) {
-        ServerLog::Write("player_create.php: the random generator failed");
-        return Fail(500, "cannot make a player secret, try again later");
-    }
-    auto hash = PlayerSecret::Hash(*secret);
-    switch (store.InsertPlayer(record, hash)) {
-        case StoreStatus::Ok:
-            secretHashes.Keep(record.playerId, hash);
-            return {200, ReplyText::Record("Success", record, secret), {}};
-        case StoreStatus::AlreadyExists:
-            break;
-        default:
-            return StorageFailure();
+        return BadSecret();
     }
     StoredPlayer stored;
-    switch (CheckOwner(record.playerId, request.authorization, &stored)) {
-        case Ownership::Owner:
-            return {200, ReplyText::Record("Returning", stored.record), {}};
-        case Ownership::Refused:
-            return Refused();
+    if (auto known = KnownPlayer(CheckOwner(record.playerId, *secret, &stored), stored)) {
+        return *known;
+    }
+    if (secret->empty() && options.requireOwnerSecret) {
+        return Fail(401, "this server creates players only with an owner secret "
+                         "(Authorization: Bearer)");
+    }
+    if (!createLimit.Allow(request.clientAddress)) {
+        return Fail(429, "too many new players from this address, try again in a minute");
+    }
+    OwnerHash owner;
+    if (!secret->empty()) {
+        owner = PlayerSecret::Hash(*secret);
+    }
+    switch (auto status = store.InsertPlayer(record, owner)) {
+        case StoreStatus::Ok:
+            secretHashes.Keep(record.playerId, owner);
+            return {200, ReplyText::Record("Success", record), {}};
+        case StoreStatus::AlreadyExists:
+            // Another create of the same id came first; its owner decides.
+            return KnownPlayer(CheckOwner(record.playerId, *secret, &stored), stored)
+                .value_or(StorageFailure(StoreStatus::Failed));
         default:
-            return StorageFailure();
+            return StorageFailure(status);
     }
 }
 
@@ -178,13 +249,13 @@ ApiReply ApiRoutes::UpdatePlayer(const ApiRequest& request) {
     if (auto refusal = RequireOwner(record.playerId, request.authorization)) {
         return *refusal;
     }
-    switch (store.UpdatePlayer(record)) {
+    switch (auto status = store.UpdatePlayer(record)) {
         case StoreStatus::Ok:
             return {200, ReplyText::Record("Success", record), {}};
         case StoreStatus::NotFound:
             return UnknownPlayer();
         default:
-            return StorageFailure();
+            return StorageFailure(status);
     }
 }
 
@@ -200,8 +271,8 @@ ApiReply ApiRoutes::SubmitScore(const ApiRequest& request) {
     auto now = clock.Now();
     ScoreEntry entry{calendar.StartOfWeek(now), form.playerId, form.username, form.highScore, now};
     bool raised = false;
-    if (store.SubmitScore(entry, raised) != StoreStatus::Ok) {
-        return StorageFailure();
+    if (auto status = store.SubmitScore(entry, raised); status != StoreStatus::Ok) {
+        return StorageFailure(status);
     }
     if (raised) {
         thisWeekCache.Invalidate();
@@ -209,6 +280,8 @@ ApiReply ApiRoutes::SubmitScore(const ApiRequest& request) {
     return {200, "Success", {}};
 }
 
+// Only the first six places of last week win a prize. A claim of a prize already taken answers
+// Success again and changes nothing, so a claim retried after a lost reply does not fail.
 ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request) {
     ScoreForm form;
     std::string error;
@@ -221,15 +294,29 @@ ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request) {
     if (auto refusal = RequireOwner(form.playerId, request.authorization)) {
         return *refusal;
     }
-    switch (store.MarkPrizeTaken(calendar.StartOfPreviousWeek(clock.Now()), form.playerId,
-                                 form.highScore)) {
+    auto lastWeek = calendar.StartOfPreviousWeek(clock.Now());
+    std::vector<LeaderboardEntry> winners;
+    if (auto status = store.ReadTopOfWeek(lastWeek, PRIZE_RANKS, winners);
+        status != StoreStatus::Ok) {
+        return StorageFailure(status);
+    }
+    auto entry = std::find_if(winners.begin(), winners.end(), [&form](const auto& winner) {
+        return winner.playerId == form.playerId && winner.score == form.highScore;
+    });
+    if (entry == winners.end()) {
+        return Fail(409, "no prize: this player with that score is not in last week's first six");
+    }
+    if (entry->prizeTaken) {
+        return {200, "Success", {}};
+    }
+    switch (auto status = store.MarkPrizeTaken(lastWeek, form.playerId, form.highScore)) {
         case StoreStatus::Ok:
             lastWeekCache.Invalidate();
             return {200, "Success", {}};
         case StoreStatus::NotFound:
-            return Fail(409, "no entry of this player with that score in last week's list");
+            return Fail(409, "no prize: this player with that score is not in last week's first six");
         default:
-            return StorageFailure();
+            return StorageFailure(status);
     }
 }
 
@@ -248,23 +335,15 @@ ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache,
     if (!ApiForms::ReadListRequest(request.body, playerId, error)) {
         return BadRequest(error);
     }
-    if (!playerId.empty()) {
-        switch (CheckOwner(playerId, request.authorization)) {
-            case Ownership::Refused:
-                return Refused();
-            case Ownership::Failed:
-                return StorageFailure();
-            default:
-                break;
-        }
-    }
+    // The lists are public: the id is only checked for form, so the reply tells nothing of it.
     if (auto kept = cache.Find(week)) {
         return {200, std::move(*kept), {}};
     }
     auto generation = cache.getGeneration();
     std::vector<LeaderboardEntry> entries;
-    if (store.ReadTopOfWeek(week, options.leaderboardSize, entries) != StoreStatus::Ok) {
-        return StorageFailure();
+    if (auto status = store.ReadTopOfWeek(week, options.leaderboardSize, entries);
+        status != StoreStatus::Ok) {
+        return StorageFailure(status);
     }
     auto reply = lastWeek ? ReplyText::LastWeek(entries) : ReplyText::ThisWeek(entries);
     cache.Keep(week, generation, reply);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/auth/SecretHashCache.h"
+#include "server/http/CreateLimit.h"
 #include "server/http/LeaderboardCache.h"
 #include "server/store/Store.h"
 #include "server/week/Clock.h"
@@ -20,6 +21,8 @@ struct ApiRequest {
     std::string_view contentType;
     std::string_view authorization;
     std::string_view body;
+    /// The client's address (the peer, or the forwarded one behind a trusted load balancer).
+    std::string_view clientAddress;
 };
 
 /// One reply: HTTP status, plain-text body, and the allowed methods for a 405.
@@ -33,11 +36,15 @@ struct ApiReply {
 struct ApiOptions {
     int leaderboardSize = 100;
     std::chrono::milliseconds leaderboardCacheAge{1000};
+    /// New players one client address may create per minute; 0 for no limit.
+    int createLimit = 0;
+    /// Refuse creates of new players that carry no owner secret.
+    bool requireOwnerSecret = false;
 };
 
 /// The eight endpoints of the web API under "/apis/": reads each request, proves the sender owns
-/// the player it names, calls the store, and builds the reply. Safe to call from many threads at
-/// once.
+/// the player it names (unless the record is open), calls the store, and builds the reply. Safe to
+/// call from many threads at once.
 class ApiRoutes {
   public:
     /// Makes the routes over `store`, taking "now" from `clock` and weeks from `calendar`.
@@ -46,9 +53,10 @@ class ApiRoutes {
     /// Answers one request.
     ApiReply Handle(const ApiRequest& request);
 
-  private:
-    enum class Ownership { Owner, Unknown, Refused, Failed };
+    /// What the store says of a request's claim to a player.
+    enum class Ownership { Owner, Unknown, Refused, Failed, Unavailable };
 
+  private:
     ApiReply CreatePlayer(const ApiRequest& request);
     ApiReply UpdatePlayer(const ApiRequest& request);
     ApiReply SubmitScore(const ApiRequest& request);
@@ -58,9 +66,10 @@ class ApiRoutes {
     ApiReply CountdownDate(const ApiRequest& request);
     ApiReply ServerTime(const ApiRequest& request);
 
-    Ownership CheckOwner(std::string_view playerId, std::string_view authorization,
+    Ownership CheckOwner(std::string_view playerId, std::string_view secret,
                          StoredPlayer* player = nullptr);
     std::optional<ApiReply> RequireOwner(std::string_view playerId, std::string_view authorization);
+    std::optional<ApiReply> KnownPlayer(Ownership ownership, const StoredPlayer& stored);
     ApiReply WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
                       bool lastWeek);
 
@@ -71,6 +80,7 @@ class ApiRoutes {
     LeaderboardCache thisWeekCache;
     LeaderboardCache lastWeekCache;
     SecretHashCache secretHashes;
+    CreateLimit createLimit;
 };
 
 }  // namespace dld::server

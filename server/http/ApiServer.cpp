@@ -1,105 +1,130 @@
 #include "server/http/ApiServer.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
-#include <sys/socket.h>
 
-#include "server/http/ApiRoutes.h"
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+
+#include "server/http/HttpConnection.h"
+#include "server/log/ServerLog.h"
 
 namespace dld::server {
 namespace {
 
-constexpr const char* TEXT_TYPE = "text/plain; charset=utf-8";
-// A game keeps its connection open between requests; each open connection holds one worker thread.
-constexpr std::size_t KEEP_ALIVE_REQUESTS = 10000;
-constexpr time_t KEEP_ALIVE_SECONDS = 5;
+namespace asio = boost::asio;
+using Tcp = asio::ip::tcp;
+
+constexpr std::string_view BUSY_REPLY =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
+    "Connection: close\r\nRetry-After: 5\r\nContent-Length: 54\r\n\r\n"
+    "Error: the server is too busy (too many connections)\r\n";
+// How long a stop waits for the replies in progress before it closes what is left.
+constexpr auto STOP_GRACE = std::chrono::seconds(10);
+// Pause after a failed accept (for example out of file descriptors) before the next one.
+constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
+
+// Past the connection cap: one short refusal written straight into the empty send buffer, then
+// the socket closes; nothing of the client is kept.
+void RefuseBusy(Tcp::socket socket, bool secure) {
+    boost::system::error_code ignored;
+    if (!secure) {
+        socket.non_blocking(true, ignored);
+        asio::write(socket, asio::buffer(BUSY_REPLY), ignored);
+    }
+    socket.shutdown(Tcp::socket::shutdown_both, ignored);
+}
 
 }  // namespace
 
 ApiServer::ApiServer(ApiRoutes& routes, HttpOptions options)
-    : routes(routes), options(std::move(options)) {}
+    : shared(std::make_shared<HttpShared>(routes, std::move(options))) {}
 
 ApiServer::~ApiServer() {
     Stop();
 }
 
 bool ApiServer::Start(std::string& error) {
+    auto& options = shared->options;
     if (IsSecure()) {
-        auto secure =
-            std::make_unique<httplib::SSLServer>(options.tlsCert.c_str(), options.tlsKey.c_str());
-        if (!secure->is_valid()) {
+        auto& tls = shared->tls.emplace(asio::ssl::context::tls_server);
+        boost::system::error_code failure;
+        tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                        asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                        asio::ssl::context::no_tlsv1_1);
+        tls.use_certificate_chain_file(options.tlsCert, failure);
+        if (!failure) {
+            tls.use_private_key_file(options.tlsKey, asio::ssl::context::pem, failure);
+        }
+        if (failure) {
             error = fmt::format("cannot load the TLS certificate {} and key {}", options.tlsCert,
                                 options.tlsKey);
             return false;
         }
-        server = std::move(secure);
-    } else {
-        server = std::make_unique<httplib::Server>();
     }
-    auto threads = static_cast<std::size_t>(options.threads);
-    server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server->set_payload_max_length(options.bodyLimit);
-    server->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
-    server->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-    server->set_tcp_nodelay(true);
-
-    auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        auto contentType = request.get_header_value("Content-Type");
-        auto authorization = request.get_header_value("Authorization");
-        auto reply =
-            routes.Handle({request.method, request.path, contentType, authorization, request.body});
-        response.status = reply.status;
-        if (!reply.allow.empty()) {
-            response.set_header("Allow", reply.allow);
-        }
-        response.set_content(reply.body, TEXT_TYPE);
-    };
-    const std::string everyPath = ".*";
-    server->Get(everyPath, answer);
-    server->Post(everyPath, answer);
-    server->Put(everyPath, answer);
-    server->Patch(everyPath, answer);
-    server->Delete(everyPath, answer);
-    server->Options(everyPath, answer);
-    // Failures the HTTP library answers itself (oversized body, malformed request) get a short text
-    // as well.
-    server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) {
-            return;
-        }
-        auto text = response.status == 413 ? std::string("Error: request body too large")
-                    : response.status == 400
-                        ? std::string("Error: bad request")
-                        : fmt::format("Error: HTTP status {}", response.status);
-        response.set_content(text, TEXT_TYPE);
-    });
-
-    auto listening = std::make_shared<int>(-1);
-    server->set_socket_options([listening](socket_t socket) {
-        int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *listening = socket;
-    });
-    port = options.port == 0 ? server->bind_to_any_port(options.listen)
-           : server->bind_to_port(options.listen, options.port) ? options.port
-                                                                : -1;
-    if (port <= 0) {
-        error = fmt::format("cannot listen on {} port {}", options.listen, options.port);
-        server.reset();
+    boost::system::error_code failure;
+    auto address = asio::ip::make_address(options.listen, failure);
+    if (failure) {
+        error = fmt::format("cannot listen on {} port {}: not an address", options.listen,
+                            options.port);
         return false;
     }
-    // The HTTP library listens with a backlog of 5, too short for a burst of games connecting at
-    // once; listening again on the bound socket raises it.
-    if (*listening >= 0) {
-        ::listen(*listening, SOMAXCONN);
+    auto& acceptor = shared->acceptor.emplace(shared->io);
+    Tcp::endpoint endpoint(address, static_cast<unsigned short>(options.port));
+    acceptor.open(endpoint.protocol(), failure);
+    if (!failure) {
+        acceptor.set_option(asio::socket_base::reuse_address(true), failure);
+        acceptor.bind(endpoint, failure);
     }
-    serving = std::thread([this] { server->listen_after_bind(); });
-    // Stop() only reaches a server that has begun listening, so wait for that (briefly: it is
-    // already bound).
-    for (int i = 0; i < 5000 && !server->is_running(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!failure) {
+        acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    }
+    if (failure) {
+        error = fmt::format("cannot listen on {} port {}: {}", options.listen, options.port,
+                            failure.message());
+        shared->acceptor.reset();
+        return false;
+    }
+    port = acceptor.local_endpoint().port();
+    Accept();
+    for (int i = 0; i < options.ioThreads; ++i) {
+        shared->ioThreads.emplace_back([shared = shared] { shared->io.run(); });
     }
     return true;
+}
+
+void ApiServer::Accept() {
+    auto& acceptor = *shared->acceptor;
+    acceptor.async_accept(
+        asio::make_strand(shared->io),
+        [this, shared = shared](boost::system::error_code ec, Tcp::socket socket) {
+            if (ec == asio::error::operation_aborted || shared->stopping) {
+                return;
+            }
+            if (ec) {
+                ServerLog::Write(fmt::format("dusk-server: accepting failed: {}", ec.message()));
+                auto timer = std::make_shared<asio::steady_timer>(shared->io, ACCEPT_RETRY);
+                timer->async_wait([this, timer](boost::system::error_code) { Accept(); });
+                return;
+            }
+            bool secure = shared->tls.has_value();
+            if (shared->openConnections >= shared->options.maxConnections) {
+                RefuseBusy(std::move(socket), secure);
+            } else {
+                boost::system::error_code ignored;
+                socket.set_option(Tcp::no_delay(true), ignored);
+                if (secure) {
+                    std::make_shared<HttpConnection<boost::beast::ssl_stream<boost::beast::tcp_stream>>>(
+                        *shared, std::move(socket), *shared->tls)
+                        ->Start();
+                } else {
+                    std::make_shared<HttpConnection<boost::beast::tcp_stream>>(*shared,
+                                                                               std::move(socket))
+                        ->Start();
+                }
+            }
+            Accept();
+        });
 }
 
 int ApiServer::getPort() const {
@@ -107,17 +132,34 @@ int ApiServer::getPort() const {
 }
 
 bool ApiServer::IsSecure() const {
-    return !options.tlsCert.empty();
+    return !shared->options.tlsCert.empty();
 }
 
 void ApiServer::Stop() {
-    if (server) {
-        server->stop();
+    if (shared->ioThreads.empty()) {
+        return;
     }
-    if (serving.joinable()) {
-        serving.join();
+    shared->stopping = true;
+    asio::post(shared->io, [shared = shared] {
+        boost::system::error_code ignored;
+        shared->acceptor->close(ignored);
+    });
+    {
+        std::lock_guard lock(shared->connectionsMutex);
+        for (auto& [connection, closeIfIdle] : shared->closeIfIdle) {
+            closeIfIdle();
+        }
     }
-    server.reset();
+    auto deadline = std::chrono::steady_clock::now() + STOP_GRACE;
+    while (shared->openConnections > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    shared->io.stop();
+    for (auto& thread : shared->ioThreads) {
+        thread.join();
+    }
+    shared->ioThreads.clear();
+    shared->database.join();
 }
 
 }  // namespace dld::server

@@ -7,6 +7,26 @@ bool IsSeparatorOrControl(unsigned char c) {
     return c < 0x20 || c == 0x7f || c == '|' || c == ';' || c == ':' || c == '/';
 }
 
+// The C1 controls (U+0080 to U+009F) and the bidirectional embeddings, overrides and isolates
+// (U+202A to U+202E, U+2066 to U+2069), which could make a list show another name than the one
+// stored.
+bool IsHiddenControl(std::string_view sequence) {
+    auto byte = [&sequence](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+    if (sequence.size() == 2) {
+        return byte(0) == 0xc2 && byte(1) >= 0x80 && byte(1) <= 0x9f;
+    }
+    if (sequence.size() == 3 && byte(0) == 0xe2) {
+        return (byte(1) == 0x80 && byte(2) >= 0xaa && byte(2) <= 0xae) ||
+               (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
+    }
+    return false;
+}
+
+bool IsReplaced(std::string_view sequence) {
+    return sequence.size() == 1 ? IsSeparatorOrControl(static_cast<unsigned char>(sequence[0]))
+                                : IsHiddenControl(sequence);
+}
+
 // Length of the UTF-8 sequence starting at `lead`; 0 when `lead` cannot start one.
 std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0x80) {
@@ -61,10 +81,11 @@ std::string PlayerText::SanitizeName(std::string_view name) {
         if (stored.size() + length > MAX_NAME_BYTES) {
             break;
         }
-        if (length == 1 && IsSeparatorOrControl(static_cast<unsigned char>(name[i]))) {
+        auto sequence = name.substr(i, length);
+        if (IsReplaced(sequence)) {
             stored += REPLACEMENT;
         } else {
-            stored.append(name.substr(i, length));
+            stored.append(sequence);
         }
         i += length;
     }
@@ -75,10 +96,12 @@ bool PlayerText::IsValidPlayerId(std::string_view id) {
     if (id.empty() || id.size() > MAX_ID_BYTES || !IsValidUtf8(id)) {
         return false;
     }
-    for (char c : id) {
-        if (IsSeparatorOrControl(static_cast<unsigned char>(c))) {
+    for (std::size_t i = 0; i < id.size();) {
+        auto length = SequenceLength(static_cast<unsigned char>(id[i]));
+        if (length == 0 || IsReplaced(id.substr(i, length))) {
             return false;
         }
+        i += length;
     }
     return true;
 }

@@ -21,12 +21,12 @@ class PlayerText {
     /// Tells whether `text` is well-formed UTF-8.
     static bool IsValidUtf8(std::string_view text);
 
-    /// Returns a UTF-8 name as stored: each "|", ";", ":", "/" and control character replaced by
-    /// "_", cut to MAX_NAME_BYTES.
+    /// Returns a UTF-8 name as stored: each "|", ";", ":", "/", control character (C0 and C1) and
+    /// bidirectional override or isolate replaced by "_", cut to MAX_NAME_BYTES.
     static std::string SanitizeName(std::string_view name);
 
-    /// Tells whether `id` can name a player: 1 to MAX_ID_BYTES bytes of UTF-8 with no separator or
-    /// control character.
+    /// Tells whether `id` can name a player: 1 to MAX_ID_BYTES bytes of UTF-8 with none of the
+    /// characters a name has replaced.
     static bool IsValidPlayerId(std::string_view id);
 };
 

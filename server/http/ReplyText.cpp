@@ -4,16 +4,12 @@
 
 namespace dld::server {
 
-std::string ReplyText::Record(std::string_view status, const PlayerRecord& record,
-                              const std::optional<std::string>& secret) {
+std::string ReplyText::Record(std::string_view status, const PlayerRecord& record) {
     std::string text = fmt::format("{}|{}|{}", status, record.username, record.playerLoginType);
     for (auto number : record.numbers) {
         fmt::format_to(std::back_inserter(text), "|{}", number);
     }
     fmt::format_to(std::back_inserter(text), "|{}", record.playerId);
-    if (secret) {
-        fmt::format_to(std::back_inserter(text), "|{}", *secret);
-    }
     return text;
 }
 

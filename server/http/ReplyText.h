@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,10 +11,9 @@ namespace dld::server {
 /// The plain-text replies of the web API, built from stored values whose names hold no separator.
 class ReplyText {
   public:
-    /// Returns the record reply: the status word, the 24 values after the id, the id, and the new
-    /// secret if any, all joined by "|".
-    static std::string Record(std::string_view status, const PlayerRecord& record,
-                              const std::optional<std::string>& secret = std::nullopt);
+    /// Returns the record reply: the status word, the 24 values after the id, and the id, all
+    /// joined by "|".
+    static std::string Record(std::string_view status, const PlayerRecord& record);
 
     /// Returns this week's list: "Success" and then ";name:score" per entry.
     static std::string ThisWeek(std::span<const LeaderboardEntry> entries);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "server/http/ClientAddress.h"
 #include "server/settings/JsonConfig.h"
 #include "server/week/WeekCalendar.h"
 
@@ -85,21 +86,86 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
         ->check(CLI::Range(1, 10000))
         ->capture_default_str();
     app.add_option("--body-limit", settings.bodyLimit,
-                   "Largest request body in bytes; larger ones get 413 (the HTTP library also caps "
-                   "form bodies at 8 KiB)")
+                   "Largest request body in bytes, chunked or not; larger ones get 413")
         ->envname("DLD_SERVER_BODY_LIMIT")
         ->check(CLI::Range(std::size_t{1024}, std::size_t{16} << 20))
         ->capture_default_str();
-    app.add_option(
-           "--threads", settings.threads,
-           "HTTP worker threads; each open (kept-alive) connection holds one, so allow one per "
-           "concurrent client connection")
-        ->envname("DLD_SERVER_THREADS")
-        ->check(CLI::Range(2, 4096))
+    app.add_option("--header-limit", settings.headerLimit,
+                   "Largest request head (request line and header fields) in bytes; larger ones "
+                   "get 431")
+        ->envname("DLD_SERVER_HEADER_LIMIT")
+        ->check(CLI::Range(std::size_t{1024}, std::size_t{1} << 20))
         ->capture_default_str();
+    app.add_option("--header-fields", settings.headerFields,
+                   "Most header fields in one request; more get 431")
+        ->envname("DLD_SERVER_HEADER_FIELDS")
+        ->check(CLI::Range(std::size_t{8}, std::size_t{10000}))
+        ->capture_default_str();
+    app.add_option("--threads", settings.threads,
+                   "I/O threads: each reads and writes any number of connections (event-driven), "
+                   "so one or two per core is plenty")
+        ->envname("DLD_SERVER_THREADS")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    app.add_option("--db-threads", settings.dbThreads,
+                   "Threads that carry requests to the database: the most requests in the "
+                   "database at once (SQLite writes commit together in one transaction)")
+        ->envname("DLD_SERVER_DB_THREADS")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
+    app.add_option("--max-connections", settings.maxConnections,
+                   "Most client connections open at once; one more gets 503 and is closed")
+        ->envname("DLD_SERVER_MAX_CONNECTIONS")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--head-timeout-ms", settings.headTimeoutMs,
+                   "Time a request's head may take from its first byte (and a TLS handshake); a "
+                   "slower client is disconnected")
+        ->envname("DLD_SERVER_HEAD_TIMEOUT_MS")
+        ->check(CLI::Range(100, 600'000))
+        ->capture_default_str();
+    app.add_option("--body-timeout-ms", settings.bodyTimeoutMs,
+                   "Time a request's body may take after its head (and a reply to be written)")
+        ->envname("DLD_SERVER_BODY_TIMEOUT_MS")
+        ->check(CLI::Range(100, 600'000))
+        ->capture_default_str();
+    app.add_option("--idle-timeout-ms", settings.idleTimeoutMs,
+                   "Time a kept-alive connection may wait for its next request")
+        ->envname("DLD_SERVER_IDLE_TIMEOUT_MS")
+        ->check(CLI::Range(100, 3'600'000))
+        ->capture_default_str();
+    app.add_option("--trusted-proxies", settings.trustedProxies,
+                   "Addresses of load balancers whose X-Forwarded-For names the client "
+                   "(comma-separated)")
+        ->envname("DLD_SERVER_TRUSTED_PROXIES")
+        ->delimiter(',')
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ClientAddress::IsAddress(text) ? std::string() : "not an IP address";
+            },
+            "ADDRESS"));
+    app.add_option("--create-limit", settings.createLimit,
+                   "New players one client address may create per minute (429 past it); 0 turns "
+                   "the limit off")
+        ->envname("DLD_SERVER_CREATE_LIMIT")
+        ->check(CLI::Range(0, 1'000'000))
+        ->capture_default_str();
+    app.add_flag("--require-owner-secret", settings.requireOwnerSecret,
+                 "Refuse to create a player without an owner secret (Authorization: Bearer)")
+        ->envname("DLD_SERVER_REQUIRE_OWNER_SECRET");
+    app.add_flag("--init-db", settings.initDb,
+                 "Create a new SQLite database even where the marker of an earlier one is left "
+                 "(its database file has gone)")
+        ->envname("DLD_SERVER_INIT_DB");
     app.add_option("--db-pool", settings.dbPool, "PostgreSQL connections")
         ->envname("DLD_SERVER_DB_POOL")
         ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--db-timeout-ms", settings.dbTimeoutMs,
+                   "Longest PostgreSQL connect, statement, or wait for a pooled connection; a "
+                   "request the database does not answer in time gets 503")
+        ->envname("DLD_SERVER_DB_TIMEOUT_MS")
+        ->check(CLI::Range(100, 600'000))
         ->capture_default_str();
     app.add_option(
            "--leaderboard-cache-ms", settings.leaderboardCacheMs,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace dld::server {
 
@@ -18,8 +19,20 @@ struct ServerSettings {
     std::string weekStart = "Mon 00:00";
     int leaderboardSize = 100;
     std::size_t bodyLimit = 64 * 1024;
-    int threads = 128;
+    std::size_t headerLimit = 8 * 1024;
+    std::size_t headerFields = 64;
+    int threads = 2;
+    int dbThreads = 64;
+    int maxConnections = 10000;
+    int headTimeoutMs = 10'000;
+    int bodyTimeoutMs = 10'000;
+    int idleTimeoutMs = 30'000;
+    std::vector<std::string> trustedProxies;
+    int createLimit = 60;
+    bool requireOwnerSecret = false;
+    bool initDb = false;
     int dbPool = 16;
+    int dbTimeoutMs = 5000;
     int leaderboardCacheMs = 1000;
     long long clockOffset = 0;
 };

@@ -40,6 +40,40 @@ inline constexpr std::array<std::string_view, 3 + RECORD_NUMBER_COUNT> RECORD_KE
     "current_environment",
 };
 
+/// The record's integer fields by name, in record order; each names its slot in
+/// `PlayerRecord::numbers`.
+enum class RecordNumber : std::size_t {
+    HighScore,
+    PlayerRank,
+    SelectedRunner,
+    NoOfAsa,
+    NoOfCoconut,
+    NoOfSuperSandals,
+    NoOfCalabash,
+    NoOfFeather,
+    NoOfFura,
+    NoOfGroundnutPeel,
+    NoOfCowrie,
+    NoOfBroomstick,
+    NoOfDivineBroomstick,
+    NoOfPhoenixFeather,
+    UpgradeLevelSuperSandals,
+    UpgradeLevelFeather,
+    UpgradeLevelBroomstick,
+    UpgradeLevelCalabash,
+    UpgradeLevelGroundnutPeel,
+    UpgradeLevelDivineBroomstick,
+    UpgradeLevelPhoenixFeather,
+    CurrentEnvironment,
+};
+
+/// Returns the slot of a named integer field in `PlayerRecord::numbers`.
+constexpr std::size_t RecordSlot(RecordNumber number) {
+    return static_cast<std::size_t>(number);
+}
+
+static_assert(RecordSlot(RecordNumber::CurrentEnvironment) + 1 == RECORD_NUMBER_COUNT);
+
 /// Returns the form key (and storage column) of integer field `index` of a record.
 constexpr std::string_view RecordNumberKey(std::size_t index) {
     return RECORD_KEYS[3 + index];
@@ -50,6 +84,7 @@ struct PlayerRecord {
     std::string playerId;
     std::string username;
     std::string playerLoginType;
+    /// The 22 integers in record order; reach one by name with `RecordSlot`.
     std::array<std::int32_t, RECORD_NUMBER_COUNT> numbers{};
 
     bool operator==(const PlayerRecord&) const = default;

@@ -30,7 +30,11 @@ std::string RecordAssignmentList(std::string (*placeholder)(int)) {
     return list;
 }
 
-std::string SecretHashToHex(const SecretHash& hash) {
+std::string OwnerHashToText(const OwnerHash& owner) {
+    if (!owner) {
+        return {};
+    }
+    const auto& hash = *owner;
     static constexpr char DIGITS[] = "0123456789abcdef";
     std::string text;
     for (unsigned char byte : hash) {
@@ -40,7 +44,12 @@ std::string SecretHashToHex(const SecretHash& hash) {
     return text;
 }
 
-bool SecretHashFromHex(std::string_view text, SecretHash& hash) {
+bool OwnerHashFromText(std::string_view text, OwnerHash& owner) {
+    if (text.empty()) {
+        owner.reset();
+        return true;
+    }
+    SecretHash hash{};
     if (text.size() != hash.size() * 2) {
         return false;
     }
@@ -61,6 +70,7 @@ bool SecretHashFromHex(std::string_view text, SecretHash& hash) {
         }
         hash[i] = static_cast<unsigned char>(high << 4 | low);
     }
+    owner = hash;
     return true;
 }
 

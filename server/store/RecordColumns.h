@@ -18,10 +18,12 @@ std::string RecordNumberColumnDefinitions();
 /// parameter n.
 std::string RecordAssignmentList(std::string (*placeholder)(int));
 
-/// Returns `hash` as 64 lower-case hex digits, the stored form of a secret hash.
-std::string SecretHashToHex(const SecretHash& hash);
+/// Returns the stored form of a record's ownership: the hash as 64 lower-case hex digits, or the
+/// empty text for an open record.
+std::string OwnerHashToText(const OwnerHash& hash);
 
-/// Reads 64 hex digits into `hash`; false when the text is not a hash.
-bool SecretHashFromHex(std::string_view text, SecretHash& hash);
+/// Reads the stored form of a record's ownership into `hash`; false when the text is neither a
+/// hash nor empty.
+bool OwnerHashFromText(std::string_view text, OwnerHash& hash);
 
 }  // namespace dld::server

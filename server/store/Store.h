@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +15,24 @@ namespace dld::server {
 /// SHA-256 of a player's ownership secret; the only form in which a secret is stored.
 using SecretHash = std::array<unsigned char, 32>;
 
+/// The ownership of a record: the hash of its owner's secret, or nothing for an open record (one
+/// created without a secret, which anyone may use).
+using OwnerHash = std::optional<SecretHash>;
+
 /// Outcome of a storage operation.
 enum class StoreStatus {
     Ok,
     NotFound,
     AlreadyExists,
+    /// The database did not answer in time (it may have hung); trying again later may work.
+    Unavailable,
     Failed,
 };
 
 /// A stored player: the record and the hash of the secret that proves ownership of it.
 struct StoredPlayer {
     PlayerRecord record;
-    SecretHash secretHash{};
+    OwnerHash secretHash;
 };
 
 /// A score sent for a week; the week keeps the best one of each player.
@@ -54,7 +61,7 @@ class Store {
     virtual ~Store() = default;
 
     /// Stores a new player; AlreadyExists (and nothing changed) when the id is taken.
-    virtual StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) = 0;
+    virtual StoreStatus InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) = 0;
 
     /// Reads a player into `player`; NotFound when the id is unknown.
     virtual StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) = 0;
@@ -66,8 +73,8 @@ class Store {
     /// week.
     virtual StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) = 0;
 
-    /// Marks the prize of a player's week taken; NotFound unless the player's best of that week is
-    /// `score`.
+    /// Marks the prize of a player's week taken (again, harmlessly, when it already is); NotFound
+    /// unless the player's best of that week is `score`.
     virtual StoreStatus MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
                                        std::int32_t score) = 0;
 

@@ -28,9 +28,9 @@ std::filesystem::path SqlitePath(const std::string& db, const std::filesystem::p
 }  // namespace
 
 std::unique_ptr<Store> OpenStore(const std::string& db, const std::filesystem::path& dataDir,
-                                 int poolSize, std::string& error) {
+                                 const StoreOptions& options, std::string& error) {
     if (IsPostgresUrl(db)) {
-        return PostgresStore::Open(db, poolSize, error);
+        return PostgresStore::Open(db, options.poolSize, options.timeout, error);
     }
     auto path = SqlitePath(db, dataDir);
     if (path.has_parent_path()) {
@@ -42,7 +42,7 @@ std::unique_ptr<Store> OpenStore(const std::string& db, const std::filesystem::p
             return nullptr;
         }
     }
-    return SqliteStore::Open(path.string(), error);
+    return SqliteStore::Open(path.string(), options.initDb, error);
 }
 
 std::string DescribeDatabase(const std::string& db, const std::filesystem::path& dataDir) {

@@ -62,6 +62,26 @@ TEST(PlayerTextTest, SanitizeReplacesSeparatorsAndControlsOnly) {
     EXPECT_EQ(PlayerText::SanitizeName(std::string(200, 'a')).size(), PlayerText::MAX_NAME_BYTES);
 }
 
+TEST(PlayerTextTest, HiddenControlsAndDirectionOverridesBecomeUnderscores) {
+    struct Case {
+        const char* name;
+        const char* stored;
+    };
+    for (auto [name, stored] : std::vector<Case>{
+             {"a\u0080b", "a_b"},         // first C1 control
+             {"a\u009fb", "a_b"},         // last C1 control
+             {"a\u00a0b", "a\u00a0b"},    // no-break space is a plain character
+             {"\u202aevil\u202c", "_evil_"},  // embedding and pop
+             {"\u202enimda", "_nimda"},     // right-to-left override
+             {"\u202d\u2066\u2069", "___"},   // override, isolates
+             {"\u2029\u202f\u2065\u206a", "\u2029\u202f\u2065\u206a"},  // their neighbours stay
+         }) {
+        EXPECT_EQ(PlayerText::SanitizeName(name), stored) << testing::PrintToString(name);
+    }
+    EXPECT_FALSE(PlayerText::IsValidPlayerId("id\u202e"));
+    EXPECT_FALSE(PlayerText::IsValidPlayerId("id\u0085"));
+}
+
 TEST(PlayerTextTest, Utf8CheckRefusesBrokenAndOverlongSequences) {
     EXPECT_TRUE(PlayerText::IsValidUtf8("plain"));
     EXPECT_TRUE(PlayerText::IsValidUtf8("Zoë 李 🏃"));
@@ -91,12 +111,10 @@ TEST(ReplyTextTest, ListsAndRecordsHaveTheirWireShape) {
     record.playerId = "id";
     record.username = "name";
     record.playerLoginType = "type";
-    record.numbers[0] = 1;
-    record.numbers[21] = -2;
+    record.numbers[RecordSlot(RecordNumber::HighScore)] = 1;
+    record.numbers[RecordSlot(RecordNumber::CurrentEnvironment)] = -2;
     EXPECT_EQ(ReplyText::Record("Success", record),
               "Success|name|type|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|-2|id");
-    EXPECT_TRUE(
-        ReplyText::Record("Success", record, std::string("s3cret")).ends_with("|-2|id|s3cret"));
 }
 
 }  // namespace

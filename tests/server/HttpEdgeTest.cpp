@@ -70,13 +70,13 @@ TEST_F(HttpEdgeTest, OversizedBodiesAreRefusedAndChangeNothing) {
     auto secret = CreatePlayer(server->client, record);
     auto huge = record;
     huge.username = std::string(70 * 1024, 'x');
-    huge.numbers[11] = 99;
+    huge.numbers[RecordSlot(RecordNumber::NoOfBroomstick)] = 99;
     auto reply = server->client.Post("player_update.php", RecordBody(huge), secret);
     EXPECT_EQ(reply.status, 413);
     EXPECT_FALSE(LooksAccepted(reply.body));
     auto stored = ReadBack(server->client, record, secret);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->numbers[11], 0);
+    EXPECT_EQ(stored->numbers[RecordSlot(RecordNumber::NoOfBroomstick)], 0);
 
     auto other = server->client.Send("POST", "/apis/player_update.php", "text/plain",
                                      std::string(65 * 1024 + 1, 'x'));
@@ -96,7 +96,7 @@ TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed) {
         threads.emplace_back([&, i] {
             auto record = NewRecord("c" + std::to_string(i), "c");
             for (int k = 1; k <= POSTS; ++k) {
-                record.numbers[3] = k;
+                record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = k;
                 auto reply =
                     server->client.Post("player_update.php", RecordBody(record), secrets[i]);
                 if (reply.status != 200) {
@@ -111,7 +111,7 @@ TEST_F(HttpEdgeTest, ManyClientsAtOnceAreAllServed) {
     for (int i = 0; i < CLIENTS; ++i) {
         auto stored = ReadBack(server->client, NewRecord("c" + std::to_string(i), "c"), secrets[i]);
         ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->numbers[3], POSTS);
+        EXPECT_EQ(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], POSTS);
     }
 }
 

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "ServerTestSupport.h"
@@ -126,6 +129,49 @@ TEST_P(LeaderboardApiTest, AClaimMustNameThePlayersOwnLastWeekScore) {
                                    ScoreBody("pa", "a", "0", "10"), secrets["pa"]);
     EXPECT_EQ(notAClaim.status, 400);
     EXPECT_EQ(LastWeek(), "a:10:pa:0");
+}
+
+TEST_P(LeaderboardApiTest, OnlyLastWeeksFirstSixMayClaimAPrize) {
+    for (int rank = 1; rank <= 9; ++rank) {
+        auto id = fmt::format("r{}", rank);
+        Join(id, id);
+        ASSERT_EQ(Score(id, id, 100 - rank).status, 200);
+    }
+    NextWeek();
+    for (int rank : {7, 8, 9}) {
+        auto refused = Claim(fmt::format("r{}", rank), 100 - rank);
+        EXPECT_EQ(refused.status, 409) << "rank " << rank;
+        EXPECT_FALSE(LooksAccepted(refused.body)) << refused.body;
+    }
+    for (int rank : {1, 6}) {
+        EXPECT_EQ(Claim(fmt::format("r{}", rank), 100 - rank).body, "Success") << "rank " << rank;
+    }
+    auto flags = Split(LastWeek(), ';');
+    ASSERT_EQ(flags.size(), 9u);
+    for (int rank = 1; rank <= 9; ++rank) {
+        bool taken = rank == 1 || rank == 6;
+        EXPECT_TRUE(flags[rank - 1].ends_with(taken ? ":1" : ":0")) << flags[rank - 1];
+    }
+}
+
+TEST_P(LeaderboardApiTest, ClaimsSentAtOnceAllSucceedAndTakeThePrizeOnce) {
+    Join("pa", "a");
+    ASSERT_EQ(Score("pa", "a", 10).status, 200);
+    NextWeek();
+    constexpr int CLAIMS = 8;
+    std::vector<HttpReply> replies(CLAIMS);
+    std::vector<std::thread> games;
+    for (int i = 0; i < CLAIMS; ++i) {
+        games.emplace_back([&, i] { replies[i] = Claim("pa", 10); });
+    }
+    for (auto& game : games) {
+        game.join();
+    }
+    for (const auto& reply : replies) {
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.body, "Success");
+    }
+    EXPECT_EQ(LastWeek(), "a:10:pa:1");
 }
 
 TEST_P(LeaderboardApiTest, ScorePostsAreCheckedLikeRecords) {

@@ -51,7 +51,7 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
             httplib::Headers headers{{"Authorization", "Bearer " + secrets[i]}};
             auto stop = steady_clock::now() + seconds(10);
             for (int k = 1; k < 1'000'000 && steady_clock::now() < stop; ++k) {
-                record.numbers[3] = k;  // no_of_asa counts the posts
+                record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = k;  // no_of_asa counts the posts
                 auto reply = client.Post("/apis/player_update.php", headers, RecordBody(record),
                                          "application/x-www-form-urlencoded");
                 if (!reply) {
@@ -82,9 +82,9 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
     for (int i = 0; i < CLIENTS; ++i) {
         auto stored = ReadBack(check, NewRecord("load-" + std::to_string(i), "load"), secrets[i]);
         ASSERT_TRUE(stored);
-        EXPECT_GE(stored->numbers[3], lastAnswered[i])
+        EXPECT_GE(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], lastAnswered[i])
             << "client " << i << " lost an answered post";
-        EXPECT_LE(stored->numbers[3], lastAnswered[i] + 1) << "client " << i;
+        EXPECT_LE(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], lastAnswered[i] + 1) << "client " << i;
     }
 }
 

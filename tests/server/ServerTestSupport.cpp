@@ -5,9 +5,17 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <utility>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/http/FormBody.h"
@@ -84,7 +92,7 @@ TestDatabase::~TestDatabase() {
 
 std::unique_ptr<Store> TestDatabase::OpenStore() const {
     std::string error;
-    auto store = dld::server::OpenStore(dbSetting, folder, 4, error);
+    auto store = dld::server::OpenStore(dbSetting, folder, {.poolSize = 4}, error);
     EXPECT_TRUE(store) << error;
     return store;
 }
@@ -152,7 +160,7 @@ HttpReply TestClient::Get(std::string_view endpoint) const {
 
 HttpReply TestClient::Send(std::string_view method, std::string_view path,
                            std::string_view contentType, const std::string& body,
-                           std::string_view secret) const {
+                           std::string_view secret, const HeaderList& headers) const {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(5);
     client.set_read_timeout(20);
@@ -166,6 +174,9 @@ HttpReply TestClient::Send(std::string_view method, std::string_view path,
     if (!secret.empty()) {
         request.set_header("Authorization", fmt::format("Bearer {}", secret));
     }
+    for (const auto& [name, value] : headers) {
+        request.set_header(name, value);
+    }
     auto result = client.send(request);
     if (!result) {
         return {0, httplib::to_string(result.error())};
@@ -173,10 +184,101 @@ HttpReply TestClient::Send(std::string_view method, std::string_view path,
     return {result->status, result->body};
 }
 
-TestServer::TestServer(Store& store, ApiOptions options, WeekCalendar calendar)
+RawConnection::RawConnection(int port) {
+    socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        socket = -1;
+    }
+}
+
+RawConnection::~RawConnection() {
+    if (socket >= 0) {
+        ::close(socket);
+    }
+}
+
+bool RawConnection::Send(std::string_view bytes) {
+    while (!bytes.empty() && !closed) {
+        char chunk[4096];
+        auto got = ::recv(socket, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got > 0) {
+            received.append(chunk, static_cast<std::size_t>(got));
+        }
+        auto sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            closed = true;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return !closed;
+}
+
+std::string RawConnection::ReadUntilClosed(std::chrono::milliseconds wait) {
+    return Read(wait, true);
+}
+
+std::string RawConnection::ReadSome(std::chrono::milliseconds wait) {
+    return Read(wait, false);
+}
+
+std::string RawConnection::Read(std::chrono::milliseconds wait, bool untilClosed) {
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!closed) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        pollfd ready{socket, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char chunk[4096];
+        auto got = ::recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0) {
+            closed = true;
+            break;
+        }
+        received.append(chunk, static_cast<std::size_t>(got));
+        if (!untilClosed) {
+            break;
+        }
+    }
+    return std::exchange(received, {});
+}
+
+bool RawConnection::IsClosedWithin(std::chrono::milliseconds wait) {
+    ReadUntilClosed(wait);
+    return closed;
+}
+
+int StatusOf(std::string_view raw) {
+    constexpr std::string_view START = "HTTP/1.1 ";
+    if (!raw.starts_with(START) || raw.size() < START.size() + 3) {
+        return 0;
+    }
+    return std::atoi(std::string(raw.substr(START.size(), 3)).c_str());
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    status >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TestServer::TestServer(Store& store, ApiOptions options, WeekCalendar calendar,
+                       HttpOptions httpOptions)
     : clock(TestNow()),
       routes(store, clock, calendar, options),
-      http(routes, HttpOptions{}),
+      http(routes, std::move(httpOptions)),
       client(0) {
     std::string error;
     if (!http.Start(error)) {
@@ -195,8 +297,8 @@ PlayerRecord NewRecord(std::string id, std::string username) {
     record.playerId = std::move(id);
     record.username = std::move(username);
     record.playerLoginType = "google_play_games";
-    record.numbers[1] = 1000;  // player_rank
-    record.numbers[2] = 1;     // selected_runner
+    record.numbers[RecordSlot(RecordNumber::PlayerRank)] = 1000;  // player_rank
+    record.numbers[RecordSlot(RecordNumber::SelectedRunner)] = 1;     // selected_runner
     return record;
 }
 
@@ -236,15 +338,16 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::string CreatePlayer(const TestClient& client, const PlayerRecord& record) {
-    auto reply = client.Post("player_create.php", RecordBody(record));
+    auto secret = *PlayerSecret::Generate();
+    auto reply = client.Post("player_create.php", RecordBody(record), secret);
     auto fields = Split(reply.body, '|');
     EXPECT_EQ(reply.status, 200) << reply.body;
-    EXPECT_EQ(fields.size(), 27u) << reply.body;
-    if (reply.status != 200 || fields.size() != 27 || fields[0] != "Success") {
+    EXPECT_EQ(fields.size(), 26u) << reply.body;
+    if (reply.status != 200 || fields.size() != 26 || fields[0] != "Success") {
         ADD_FAILURE() << "creating " << record.playerId << " failed: " << reply.body;
         return {};
     }
-    return fields[26];
+    return secret;
 }
 
 std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record,
@@ -280,9 +383,10 @@ void BackendTest::SetUp() {
     StartServer();
 }
 
-void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar) {
+void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar,
+                              HttpOptions httpOptions) {
     server.reset();
-    server = std::make_unique<TestServer>(*store, options, calendar);
+    server = std::make_unique<TestServer>(*store, options, calendar, std::move(httpOptions));
 }
 
 }  // namespace dld::server::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ struct HttpReply {
     std::string body;
 };
 
+/// Extra header fields of a request, in order.
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
 /// Sends HTTP requests to a server on 127.0.0.1.
 class TestClient {
   public:
@@ -81,11 +85,54 @@ class TestClient {
 
     /// Sends any request (status 0 when the connection failed).
     HttpReply Send(std::string_view method, std::string_view path, std::string_view contentType,
-                   const std::string& body, std::string_view secret = {}) const;
+                   const std::string& body, std::string_view secret = {},
+                   const HeaderList& headers = {}) const;
 
   private:
     int port;
 };
+
+/// A bare TCP connection to 127.0.0.1, for requests no HTTP client would send (slow, malformed,
+/// flooding).
+class RawConnection {
+  public:
+    /// Connects to `port`; check IsOpen().
+    explicit RawConnection(int port);
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection();
+
+    /// Tells whether the connection was made.
+    bool IsOpen() const { return socket >= 0; }
+
+    /// Sends all of `bytes`, keeping what the server answers meanwhile (as a browser reads a refusal
+    /// while it still sends); false once the server has closed or reset the connection.
+    bool Send(std::string_view bytes);
+
+    /// Reads until the server closes the connection or `wait` passes; returns what arrived since
+    /// the last read, including what came during Send.
+    std::string ReadUntilClosed(std::chrono::milliseconds wait);
+
+    /// Reads until something arrives or `wait` passes; returns what arrived since the last read.
+    std::string ReadSome(std::chrono::milliseconds wait);
+
+    /// Tells whether the server closes the connection within `wait` (reading and dropping what it
+    /// sends meanwhile).
+    bool IsClosedWithin(std::chrono::milliseconds wait);
+
+  private:
+    std::string Read(std::chrono::milliseconds wait, bool untilClosed);
+
+    int socket = -1;
+    bool closed = false;
+    std::string received;
+};
+
+/// Returns the status of the first HTTP reply in `raw` (0 when there is none).
+int StatusOf(std::string_view raw);
+
+/// Returns this process's resident memory in bytes.
+std::size_t ResidentBytes();
 
 /// A server running in this process on a free port of 127.0.0.1, over a given store, with a clock
 /// the test sets.
@@ -93,7 +140,7 @@ class TestServer {
   public:
     /// Starts the server; the store must outlive it.
     explicit TestServer(Store& store, ApiOptions options = {},
-                        WeekCalendar calendar = WeekCalendar{});
+                        WeekCalendar calendar = WeekCalendar{}, HttpOptions httpOptions = {});
 
     ManualClock clock;
     ApiRoutes routes;
@@ -138,7 +185,8 @@ class BackendTest : public ::testing::TestWithParam<Backend> {
     void SetUp() override;
 
     /// Starts the in-process server with these options (SetUp starts one with the defaults).
-    void StartServer(ApiOptions options = {}, WeekCalendar calendar = WeekCalendar{});
+    void StartServer(ApiOptions options = {}, WeekCalendar calendar = WeekCalendar{},
+                     HttpOptions httpOptions = {});
 
     /// Returns the client of the running server.
     const TestClient& client() const { return server->client; }

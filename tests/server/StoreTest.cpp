@@ -38,7 +38,7 @@ TEST_P(StoreTest, ADatabaseOfANewerServerIsNotTouched) {
     store.reset();
     database->Query("INSERT INTO schema_version (version) VALUES (99)");
     std::string error;
-    auto newer = OpenStore(database->getDbSetting(), database->getFolder(), 2, error);
+    auto newer = OpenStore(database->getDbSetting(), database->getFolder(), {.poolSize = 2}, error);
     EXPECT_FALSE(newer);
     EXPECT_NE(error.find("newer"), std::string::npos) << error;
 }
@@ -88,7 +88,7 @@ TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone) {
         threads.emplace_back([&, i] {
             auto record = NewRecord("w" + std::to_string(i), "w");
             for (int k = 1; k <= WRITES; ++k) {
-                record.numbers[3] = k;
+                record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = k;
                 if (store->UpdatePlayer(record) != StoreStatus::Ok) {
                     ++unexpected;
                 }
@@ -111,7 +111,7 @@ TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone) {
     for (int i = 0; i < THREADS; ++i) {
         StoredPlayer stored;
         ASSERT_EQ(store->FindPlayer("w" + std::to_string(i), stored), StoreStatus::Ok);
-        EXPECT_EQ(stored.record.numbers[3], WRITES);
+        EXPECT_EQ(stored.record.numbers[RecordSlot(RecordNumber::NoOfAsa)], WRITES);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 namespace dld::server {
 
 /// One libpq connection, used by one thread at a time; outside values travel only as statement
-/// parameters.
+/// parameters. Every wait on the database has a deadline: connecting, each statement, and the TCP
+/// connection itself (keepalives and a user timeout), so a database that hangs cannot hang us; a
+/// statement past its deadline closes the connection, and the next use connects again.
 class PostgresConnection {
   public:
     PostgresConnection() = default;
@@ -17,8 +20,9 @@ class PostgresConnection {
     PostgresConnection& operator=(const PostgresConnection&) = delete;
     ~PostgresConnection();
 
-    /// Connects to the database named by a postgresql:// URL; false with `error` set on failure.
-    bool Connect(const std::string& url, std::string& error);
+    /// Connects to the database named by a postgresql:// URL, giving every wait `timeout`; false
+    /// with `error` set on failure.
+    bool Connect(const std::string& url, std::chrono::milliseconds timeout, std::string& error);
 
     /// Tells whether the connection has been lost.
     bool IsBroken() const;
@@ -38,7 +42,14 @@ class PostgresConnection {
                                    std::span<const std::string> parameters);
 
   private:
+    bool Open(std::string& error);
+    PostgresResult Await(bool sent);
+    bool WaitForSocket(short events, std::chrono::steady_clock::time_point deadline);
+    void Abandon();
+
     PGconn* connection = nullptr;
+    std::string url;
+    std::chrono::milliseconds timeout{5000};
 };
 
 }  // namespace dld::server

@@ -7,7 +7,7 @@
 namespace dld::server {
 
 PostgresResult::PostgresResult(PostgresResult&& other) noexcept
-    : result(std::exchange(other.result, nullptr)) {}
+    : result(std::exchange(other.result, nullptr)), timedOut(other.timedOut) {}
 
 PostgresResult::~PostgresResult() {
     PQclear(result);
@@ -39,6 +39,9 @@ std::int64_t PostgresResult::Integer(int row, int column) const {
 }
 
 std::string_view PostgresResult::getError() const {
+    if (timedOut) {
+        return "no answer in time (the connection was closed)";
+    }
     return result ? PQresultErrorMessage(result) : "no result (connection lost)";
 }
 

@@ -10,8 +10,10 @@ namespace dld::server {
 /// The owned result of one PostgreSQL statement.
 class PostgresResult {
   public:
-    /// Takes ownership of `result` (which may be null after a lost connection).
-    explicit PostgresResult(PGresult* result) : result(result) {}
+    /// Takes ownership of `result` (which may be null after a lost connection); `timedOut` marks a
+    /// statement abandoned because the database did not answer in time.
+    explicit PostgresResult(PGresult* result, bool timedOut = false)
+        : result(result), timedOut(timedOut) {}
     PostgresResult(PostgresResult&& other) noexcept;
     PostgresResult& operator=(PostgresResult&&) = delete;
     PostgresResult(const PostgresResult&) = delete;
@@ -36,8 +38,12 @@ class PostgresResult {
     /// Returns the error text of a failed statement.
     std::string_view getError() const;
 
+    /// Tells whether the statement was abandoned for want of an answer in time.
+    bool IsTimedOut() const { return timedOut; }
+
   private:
     PGresult* result;
+    bool timedOut;
 };
 
 }  // namespace dld::server

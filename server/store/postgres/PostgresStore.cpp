@@ -145,7 +145,7 @@ std::vector<std::string> RecordParameters(const PlayerRecord& record) {
 
 StoreStatus LogFailure(std::string_view operation, const PostgresResult& result) {
     ServerLog::Write(fmt::format("postgres: {} failed: {}", operation, result.getError()));
-    return StoreStatus::Failed;
+    return result.IsTimedOut() ? StoreStatus::Unavailable : StoreStatus::Failed;
 }
 
 std::string Seconds(UtcSeconds time) {
@@ -155,11 +155,12 @@ std::string Seconds(UtcSeconds time) {
 }  // namespace
 
 std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, int poolSize,
+                                                   std::chrono::milliseconds timeout,
                                                    std::string& error) {
-    std::unique_ptr<PostgresStore> store(new PostgresStore());
+    std::unique_ptr<PostgresStore> store(new PostgresStore(timeout));
     for (int i = 0; i < poolSize; ++i) {
         auto connection = std::make_unique<PostgresConnection>();
-        if (!connection->Connect(url, error) || (i == 0 && !MigrateSchema(*connection, error)) ||
+        if (!connection->Connect(url, timeout, error) || (i == 0 && !MigrateSchema(*connection, error)) ||
             !PrepareAll(*connection, error)) {
             error = fmt::format("PostgreSQL database: {}", error);
             return nullptr;
@@ -169,11 +170,15 @@ std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, int p
     return store;
 }
 
+PostgresStore::PostgresStore(std::chrono::milliseconds timeout) : timeout(timeout) {}
+
 PostgresStore::~PostgresStore() = default;
 
 std::unique_ptr<PostgresConnection> PostgresStore::Acquire() {
     std::unique_lock lock(poolMutex);
-    poolSignal.wait(lock, [this] { return !idle.empty(); });
+    if (!poolSignal.wait_for(lock, timeout, [this] { return !idle.empty(); })) {
+        return nullptr;
+    }
     auto connection = std::move(idle.back());
     idle.pop_back();
     return connection;
@@ -190,21 +195,35 @@ void PostgresStore::Release(std::unique_ptr<PostgresConnection> connection) {
 template <typename Use>
 StoreStatus PostgresStore::WithConnection(Use use) {
     auto connection = Acquire();
-    StoreStatus status = StoreStatus::Failed;
-    std::string error;
-    if (connection->IsBroken() &&
-        !(connection->Reconnect(error) && PrepareAll(*connection, error))) {
+    if (!connection) {
+        ServerLog::Write(fmt::format("postgres: no connection came free within {} ms",
+                                     timeout.count()));
+        return StoreStatus::Unavailable;
+    }
+    auto reconnect = [&] {
+        std::string error;
+        if (connection->Reconnect(error) && PrepareAll(*connection, error)) {
+            return true;
+        }
         ServerLog::Write(fmt::format("postgres: reconnecting failed: {}", error));
-    } else {
+        return false;
+    };
+    StoreStatus status = StoreStatus::Unavailable;
+    if (!connection->IsBroken() || reconnect()) {
         status = use(*connection);
+        // A connection found broken (the database restarted, say) gets one more try on a new
+        // one; one that timed out is not retried, as the database is not answering.
+        if (status == StoreStatus::Failed && connection->IsBroken() && reconnect()) {
+            status = use(*connection);
+        }
     }
     Release(std::move(connection));
     return status;
 }
 
-StoreStatus PostgresStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) {
+StoreStatus PostgresStore::InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) {
     auto parameters = RecordParameters(record);
-    parameters.push_back(SecretHashToHex(secretHash));
+    parameters.push_back(OwnerHashToText(secretHash));
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.ExecutePrepared("insert", parameters);
         if (!result.IsOk()) {
@@ -232,7 +251,7 @@ StoreStatus PostgresStore::FindPlayer(std::string_view playerId, StoredPlayer& p
             record.numbers[i] =
                 static_cast<std::int32_t>(result.Integer(0, static_cast<int>(i) + 3));
         }
-        if (!SecretHashFromHex(result.Text(0, static_cast<int>(RECORD_KEYS.size())),
+        if (!OwnerHashFromText(result.Text(0, static_cast<int>(RECORD_KEYS.size())),
                                player.secretHash)) {
             ServerLog::Write("postgres: a stored secret hash is damaged");
             return StoreStatus::Failed;

@@ -21,8 +21,8 @@ SqliteConnection::~SqliteConnection() {
     sqlite3_close_v2(db);
 }
 
-bool SqliteConnection::Open(const std::string& path, std::string& error) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+bool SqliteConnection::Open(const std::string& path, bool create, std::string& error) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         error = getLastError();
         return false;
@@ -34,6 +34,10 @@ bool SqliteConnection::Open(const std::string& path, std::string& error) {
         "PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         " PRAGMA foreign_keys = ON;",
         error);
+}
+
+bool SqliteConnection::IsReadOnly() const {
+    return sqlite3_db_readonly(db, "main") == 1;
 }
 
 bool SqliteConnection::Execute(std::string_view sql, std::string& error) {

@@ -19,9 +19,13 @@ class SqliteConnection {
     SqliteConnection& operator=(const SqliteConnection&) = delete;
     ~SqliteConnection();
 
-    /// Opens (creating if needed) the database file at `path` in WAL mode; false with `error` set
-    /// on failure.
-    bool Open(const std::string& path, std::string& error);
+    /// Opens the database file at `path` in WAL mode, creating it only when `create` says so; false
+    /// with `error` set on failure.
+    bool Open(const std::string& path, bool create, std::string& error);
+
+    /// Tells whether the database could be opened for reading only (a read-only or immutable
+    /// file).
+    bool IsReadOnly() const;
 
     /// Runs SQL text that carries no outside values (schema, pragmas, transaction control).
     bool Execute(std::string_view sql, std::string& error);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <sys/stat.h>
 
 #include "server/log/ServerLog.h"
 #include "server/store/RecordColumns.h"
@@ -41,6 +44,7 @@ CREATE INDEX weekly_scores_by_rank ON weekly_scores (week_start, best_score DESC
 constexpr std::size_t MAX_BATCH = 1024;
 // Write-ahead log pages after which the checkpoint thread copies them back (SQLite's own default).
 constexpr int CHECKPOINT_FRAMES = 1000;
+constexpr auto QUIET_CHECKPOINT = std::chrono::seconds(5);
 
 std::string Parameter(int n) {
     return fmt::format("?{}", n);
@@ -160,9 +164,10 @@ struct SqliteStore::WriteJob {
     std::promise<void> finished;
 };
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, bool initDb,
+                                               std::string& error) {
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
-    if (!store->Start(error)) {
+    if (!store->Start(initDb, error)) {
         return nullptr;
     }
     return store;
@@ -185,10 +190,34 @@ SqliteStore::~SqliteStore() {
     }
 }
 
-bool SqliteStore::Start(std::string& error) {
+std::string SqliteStore::MarkerPath(const std::string& path) {
+    return path + ".marker";
+}
+
+bool SqliteStore::Start(bool initDb, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    auto marker = MarkerPath(path);
+    bool exists = fs::exists(path, ignored);
+    if (!exists && fs::exists(marker, ignored) && !initDb) {
+        error = fmt::format(
+            "the database {} is missing (the marker {} says it existed); restore it, or start with "
+            "--init-db to create a new, empty one",
+            path, marker);
+        return false;
+    }
     writer = std::make_unique<Writer>();
     auto& db = writer->connection;
-    if (!db.Open(path, error) || !MigrateSchema(db, error) ||
+    if (!db.Open(path, !exists, error)) {
+        error = fmt::format("SQLite database {}: {}", path, error);
+        return false;
+    }
+    if (db.IsReadOnly()) {
+        error = fmt::format("SQLite database {}: the file cannot be written (read-only or immutable)",
+                            path);
+        return false;
+    }
+    if (!MigrateSchema(db, error) ||
         !db.Prepare(InsertSql(), writer->insert, error) ||
         !db.Prepare(UpdateSql(), writer->update, error) ||
         !db.Prepare(SCORE_SQL, writer->score, error) ||
@@ -203,6 +232,22 @@ bool SqliteStore::Start(std::string& error) {
         error = fmt::format("SQLite database {}: {}", path, error);
         return false;
     }
+    if (!fs::exists(marker, ignored)) {
+        std::ofstream note(marker);
+        note << "dusk-server keeps its database beside this file. If the database is missing, "
+                "restore it, or start dusk-server with --init-db to create a new, empty one.\n";
+        if (!note.flush()) {
+            error = fmt::format("cannot write the database marker {}", marker);
+            return false;
+        }
+    }
+    struct stat opened {};
+    if (stat(path.c_str(), &opened) != 0) {
+        error = fmt::format("SQLite database {}: cannot read the file's identity", path);
+        return false;
+    }
+    fileDevice = opened.st_dev;
+    fileInode = opened.st_ino;
     sqlite3_wal_hook(db.getHandle(), &SqliteStore::OnCommit, this);
     writerThread = std::thread([this] { RunWriter(); });
     checkpointThread = std::thread([this] { RunCheckpoints(); });
@@ -224,22 +269,30 @@ int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames) {
 void SqliteStore::RunCheckpoints() {
     SqliteConnection connection;
     std::string error;
-    if (!connection.Open(path, error)) {
+    if (!connection.Open(path, false, error)) {
         ServerLog::Write(fmt::format("sqlite: the checkpoint connection failed: {}", error));
         return;
     }
     for (;;) {
+        int mode = SQLITE_CHECKPOINT_PASSIVE;
         {
             std::unique_lock lock(queueMutex);
-            checkpointSignal.wait(lock, [this] { return stopping || checkpointDue; });
+            // Quiet times get a checkpoint too, so the log of a few writes does not wait for more.
+            checkpointSignal.wait_for(lock, QUIET_CHECKPOINT,
+                                      [this] { return stopping || checkpointDue; });
             if (stopping) {
                 return;
             }
             checkpointDue = false;
+            if (diskFull) {
+                mode = SQLITE_CHECKPOINT_TRUNCATE;
+                diskFull = false;
+            }
         }
-        // PASSIVE copies what it can without blocking writers or readers.
-        int result = sqlite3_wal_checkpoint_v2(connection.getHandle(), nullptr,
-                                               SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // PASSIVE copies what it can without blocking writers or readers; after a full disk,
+        // TRUNCATE also gives the log's space back, so writes can go on once some is free.
+        int result =
+            sqlite3_wal_checkpoint_v2(connection.getHandle(), nullptr, mode, nullptr, nullptr);
         if (result != SQLITE_OK && result != SQLITE_BUSY) {
             ServerLog::Write(
                 fmt::format("sqlite: checkpoint failed: {}", connection.getLastError()));
@@ -258,7 +311,7 @@ std::unique_ptr<SqliteStore::Reader> SqliteStore::AcquireReader() {
     }
     auto reader = std::make_unique<Reader>();
     std::string error;
-    if (!reader->connection.Open(path, error) ||
+    if (!reader->connection.Open(path, false, error) ||
         !reader->connection.Prepare(FindSql(), reader->find, error) ||
         !reader->connection.Prepare(TOP_SQL, reader->top, error)) {
         ServerLog::Write(fmt::format("sqlite: opening a reader failed: {}", error));
@@ -313,16 +366,49 @@ void SqliteStore::RunWriter() {
     }
 }
 
+// A write into a file that has been deleted, moved or replaced would answer Success and be lost.
+bool SqliteStore::IsStillOurFile() {
+    struct stat now {};
+    if (stat(path.c_str(), &now) == 0 && now.st_dev == fileDevice && now.st_ino == fileInode) {
+        return true;
+    }
+    if (!fileLossLogged) {
+        ServerLog::Write(fmt::format(
+            "sqlite: the database file {} has been moved, replaced or deleted; refusing writes",
+            path));
+        fileLossLogged = true;
+    }
+    return false;
+}
+
+void SqliteStore::NoteFailure() {
+    if (sqlite3_errcode(writer->connection.getHandle()) != SQLITE_FULL) {
+        return;
+    }
+    {
+        std::lock_guard lock(queueMutex);
+        diskFull = true;
+        checkpointDue = true;
+    }
+    checkpointSignal.notify_one();
+}
+
 bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
     auto& db = writer->connection;
     std::string error;
     auto failAll = [&](std::string_view step) {
-        ServerLog::Write(fmt::format("sqlite: {} failed: {}", step, error));
+        if (!step.empty()) {
+            ServerLog::Write(fmt::format("sqlite: {} failed: {}", step, error));
+            NoteFailure();
+        }
         for (auto* job : jobs) {
             job->status = StoreStatus::Failed;
         }
         return true;
     };
+    if (!IsStillOurFile()) {
+        return failAll({});
+    }
     if (!db.Execute("BEGIN IMMEDIATE", error)) {
         return failAll("begin");
     }
@@ -330,6 +416,7 @@ bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
     for (auto* job : jobs) {
         job->status = job->work(*writer);
         if (job->status == StoreStatus::Failed) {
+            NoteFailure();
             std::string ignored;
             db.Execute("ROLLBACK", ignored);
             return jobs.size() == 1;
@@ -343,11 +430,11 @@ bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
     return true;
 }
 
-StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) {
+StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) {
     return Write([&record, &secretHash](Writer& w) {
         SqliteStatementUse use(w.insert);
         BindRecord(w.insert, record);
-        w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, SecretHashToHex(secretHash));
+        w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, OwnerHashToText(secretHash));
         if (w.insert.Step() != SQLITE_DONE) {
             return w.sharingTransaction ? StoreStatus::Failed
                                         : LogFailure("inserting a player", w.connection);
@@ -376,7 +463,7 @@ StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& pla
                 record.numbers[i] =
                     static_cast<std::int32_t>(find.ColumnInt(static_cast<int>(i) + 3));
             }
-            if (!SecretHashFromHex(find.ColumnText(static_cast<int>(RECORD_KEYS.size())),
+            if (!OwnerHashFromText(find.ColumnText(static_cast<int>(RECORD_KEYS.size())),
                                    player.secretHash)) {
                 ServerLog::Write("sqlite: a stored secret hash is damaged");
                 status = StoreStatus::Failed;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <condition_variable>
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,12 +20,18 @@ namespace dld::server {
 /// writes go to one writer thread that commits the writes waiting at that moment in one durable
 /// transaction (group commit), and each caller returns only once its transaction is on disk. A
 /// checkpoint thread copies the write-ahead log back into the database file, so no write waits for
-/// that.
+/// that. Only the first open may create the file, leaving a marker beside it; writes stop (Failed,
+/// logged) once the file at the path is no longer the one opened.
 class SqliteStore : public Store {
   public:
-    /// Opens or creates the database at `path` and brings its schema up to date; nothing (with
-    /// `error`) on failure.
-    static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string& error);
+    /// Opens the database at `path` and brings its schema up to date; nothing (with `error`) on
+    /// failure. A missing database is created unless its marker says it existed before, which
+    /// only `initDb` overrides.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, bool initDb,
+                                             std::string& error);
+
+    /// Returns the path of the marker left beside a database the server created.
+    static std::string MarkerPath(const std::string& path);
 
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -31,7 +39,7 @@ class SqliteStore : public Store {
     ~SqliteStore() override;
 
     // The Store operations; each call is one transaction, durable when it returns.
-    StoreStatus InsertPlayer(const PlayerRecord& record, const SecretHash& secretHash) override;
+    StoreStatus InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) override;
     StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
     StoreStatus UpdatePlayer(const PlayerRecord& record) override;
     StoreStatus SubmitScore(const ScoreEntry& entry, bool& raised) override;
@@ -46,7 +54,9 @@ class SqliteStore : public Store {
     struct WriteJob;
 
     explicit SqliteStore(std::string path);
-    bool Start(std::string& error);
+    bool Start(bool initDb, std::string& error);
+    bool IsStillOurFile();
+    void NoteFailure();
     std::unique_ptr<Reader> AcquireReader();
     void ReleaseReader(std::unique_ptr<Reader> reader);
     StoreStatus Write(std::function<StoreStatus(Writer&)> work);
@@ -57,6 +67,10 @@ class SqliteStore : public Store {
 
     std::string path;
     std::unique_ptr<Writer> writer;
+    // The identity (device, inode) of the file opened, and whether its loss has been logged.
+    dev_t fileDevice = 0;
+    ino_t fileInode = 0;
+    bool fileLossLogged = false;
 
     std::mutex readersMutex;
     std::vector<std::unique_ptr<Reader>> idleReaders;
@@ -66,6 +80,8 @@ class SqliteStore : public Store {
     std::vector<WriteJob*> queue;
     bool stopping = false;
     bool checkpointDue = false;
+    // A write found the disk full: the next checkpoint also truncates the write-ahead log.
+    bool diskFull = false;
     std::condition_variable checkpointSignal;
     std::thread writerThread;
     std::thread checkpointThread;
