@@ -26,6 +26,10 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
 
+void ShowButton(const engine::Ref<engine::Button>& button, bool visible) {
+    if (button) button->gameObject().SetActive(visible);
+}
+
 }  // namespace
 
 ControllerLogin::ControllerLogin() = default;
@@ -42,6 +46,9 @@ void ControllerLogin::Start() {
     if (dismissErrorButton) dismissErrorButton->AddListener([this] { DisMissErrorPanel(); });
     if (ButtonPlayGames) ButtonPlayGames->AddListener([this] { PlayGamesLogin(); });
     if (ButtonGameCenter) ButtonGameCenter->AddListener([this] { GameCenterLogin(); });
+    if (newPlayerButton) newPlayerButton->AddListener([this] { StartAsNewPlayer(); });
+    if (stopButton) stopButton->AddListener([this] { Stop(); });
+    if (dismissProtectedButton) dismissProtectedButton->AddListener([this] { Show(protectedPanel, false); });
     isTheGameStartedForTheFirstTime();
 }
 
@@ -107,6 +114,37 @@ void ControllerLogin::ShowError(const char* text) {
     Show(errorPanel, true);
 }
 
+void ControllerLogin::StopWorking() {
+    isWorking = false;
+    ShowLoading();
+}
+
+// No request starts again by itself from here: the player chooses.
+void ControllerLogin::ShowProtected() {
+    if (protectedPanelText) protectedPanelText->text = PROTECTED_TEXT;
+    bool newIdentity = platform::Services::Of(engine()).gameService->canMakeNewIdentity();
+    auto platform = engine().application().platform();
+    bool phone = platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer;
+    ShowButton(newPlayerButton, newIdentity);
+    ShowButton(stopButton, !phone);
+    ShowButton(dismissProtectedButton, phone);
+    Show(protectedPanel, true);
+}
+
+void ControllerLogin::StartAsNewPlayer() {
+    Show(protectedPanel, false);
+    auto& service = *platform::Services::Of(engine()).gameService;
+    if (!service.MakeNewIdentity()) {
+        engine().log().Write("A new local player couldn't be made");
+        ShowError(NEW_PLAYER_FAILED_TEXT);
+        return;
+    }
+    engine().log().Write("Starting as a new local player");
+    SignIn(createPlayerLoginType.empty() ? "google_play_games" : createPlayerLoginType.c_str());
+}
+
+void ControllerLogin::Stop() { engine().application().Quit(); }
+
 engine::Task ControllerLogin::CreatePlayer() {
     isWorking = true;
     ShowLoading();
@@ -138,16 +176,28 @@ engine::Task ControllerLogin::CreatePlayer() {
     create.currentEnvironment = createCurrentEnvironment;
 
     online::WebApi api(engine());
-    auto request = api.Post(rootURL, "player_create.php", create.Form(), create.playerId);
+    auto request = api.PostCreate(rootURL, create.Form(), create.playerId);
+    if (!request) {
+        engine().log().Write("The player's key couldn't be kept, so the record is not created");
+        StopWorking();
+        ShowError(KEY_NOT_KEPT_TEXT);
+        co_return;
+    }
     co_await engine::WaitForRequest{request};
 
     online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
         engine().log().Write("Network error" + errorMessage);
-        isWorking = false;
-        ShowLoading();
+        StopWorking();
         ShowError(NETWORK_ERROR_TEXT);
+        co_return;
+    }
+    if (request->getStatusCode() == 403) {
+        responseText = request->getText();
+        engine().log().Write("The player's record is protected and this device does not hold its key");
+        StopWorking();
+        ShowProtected();
         co_return;
     }
     responseText = request->getText();

@@ -49,6 +49,13 @@ public:
     engine::Ref<engine::GameObject> PlayGamesUI;
     engine::Ref<engine::GameObject> GameCenterUI;
     engine::Ref<engine::GameObject> playerdataObject;
+    /// The panel shown when the server refuses the record because this device lacks its key, with
+    /// the ways on (a new player, where the platform allows one; stopping, on desktop).
+    engine::Ref<engine::GameObject> protectedPanel;
+    engine::Ref<engine::Text> protectedPanelText;
+    engine::Ref<engine::Button> newPlayerButton;
+    engine::Ref<engine::Button> stopButton;
+    engine::Ref<engine::Button> dismissProtectedButton;
 
     void Awake() override;
     void Start() override;
@@ -68,14 +75,29 @@ public:
     void GoToMainMenu();
     /// The create request as a resumable task.
     engine::Task CreatePlayer();
+    /// Starts over as a new player with a new local identity (where the platform allows it).
+    void StartAsNewPlayer();
+    /// Ends the game from the protected-record panel.
+    void Stop();
 
     /// The error panel's text when the network is down.
     static constexpr const char* NETWORK_ERROR_TEXT = "Unable to login!\nPlease check your network connection and try again";
     /// The error panel's text when the server's reply is not a player record.
     static constexpr const char* BAD_REPLY_TEXT = "Unable to login!\nThe server's reply was not understood. Please try again";
+    /// The protected-record panel's text.
+    static constexpr const char* PROTECTED_TEXT =
+        "This player's record is protected and this device does not hold its key";
+    /// The error panel's text when the player's key cannot be stored on this device.
+    static constexpr const char* KEY_NOT_KEPT_TEXT =
+        "Unable to login!\nThis device could not store the player's key. Check that the game's data folder can be written";
+    /// The error panel's text when no new player could be made.
+    static constexpr const char* NEW_PLAYER_FAILED_TEXT =
+        "Unable to start as a new player!\nCheck that the game's data folder can be written";
 
 private:
     void SignIn(const char* loginType);
     void ShowError(const char* text);
+    void ShowProtected();
+    void StopWorking();
     engine::Ref<PlayerData> player;
 };

@@ -119,11 +119,6 @@ bool ApplyRecordReply(std::string_view reply, PlayerData& p) {
     return true;
 }
 
-std::string ReplySecret(std::string_view reply) {
-    auto fields = SplitFields(reply);
-    return fields.size() > SECRET_FIELD ? std::string(fields[SECRET_FIELD]) : std::string();
-}
-
 std::string ReplyForLog(std::string_view reply) {
     auto fields = SplitFields(reply);
     if (fields.size() <= SECRET_FIELD) return std::string(reply);

@@ -50,9 +50,8 @@ bool ParseRecordReply(std::string_view reply, RecordValues& out);
 /// Writes a record reply's fields 1 to 25 into the profile; a malformed reply writes nothing and
 /// returns false.
 bool ApplyRecordReply(std::string_view reply, PlayerData& player);
-/// The secret the server returned after the player id (field 26), or empty.
-std::string ReplySecret(std::string_view reply);
-/// The reply as it may be logged: without the secret field.
+/// The reply as it may be logged: without anything after the player id (where servers of an
+/// earlier scheme handed out the ownership secret).
 std::string ReplyForLog(std::string_view reply);
 
 }  // namespace online

@@ -30,6 +30,15 @@ std::shared_ptr<engine::WebRequest> WebApi::Get(std::string_view endpoint) const
     return core.web().Get(BaseUrl() + std::string(endpoint));
 }
 
+std::shared_ptr<engine::WebRequest> WebApi::PostCreate(const std::string& base, std::vector<engine::WebField> form,
+                                                       const std::string& playerId) const {
+    if (!Secrets().Get(playerId)) {
+        auto secret = platform::MakeOwnerSecret();
+        if (!secret || !Secrets().Put(playerId, *secret)) return nullptr;
+    }
+    return Post(base, "player_create.php", std::move(form), playerId);
+}
+
 std::shared_ptr<engine::WebRequest> WebApi::PostRecord(const std::string& base) const {
     platform::RecordPostWatcher* watcher = services.recordPostWatcher;
     if (watcher) watcher->BeforeRecordPost();
@@ -42,11 +51,6 @@ std::shared_ptr<engine::WebRequest> WebApi::PostRecord(const std::string& base) 
 ReplyKind WebApi::Judge(const engine::WebRequest& request) const {
     if (request.isNetworkError()) return ReplyKind::NetworkFailure;
     const std::string& reply = request.getText();
-    // A first create hands back the secret that proves this device owns the record.
-    if (std::string secret = ReplySecret(reply); !secret.empty()) {
-        RecordValues record;
-        if (ParseRecordReply(reply, record)) Secrets().Put(record.playerId, secret);
-    }
     if (IsSuccess(reply)) return ReplyKind::Success;
     if (IsReturning(reply)) return ReplyKind::Returning;
     return ReplyKind::Other;

@@ -42,9 +42,15 @@ public:
                                              std::vector<engine::WebField> form, std::string_view playerId) const;
     /// GETs `BaseUrl()` + `endpoint`.
     std::shared_ptr<engine::WebRequest> Get(std::string_view endpoint) const;
+    /// POSTs the create request of `playerId` to `base` + "player_create.php" with the player's own
+    /// secret: an existing one, or a new one made and kept first. Nothing is sent (null) when a new
+    /// secret cannot be kept, since a record created with a secret this device lost could not be
+    /// used again.
+    std::shared_ptr<engine::WebRequest> PostCreate(const std::string& base, std::vector<engine::WebField> form,
+                                                   const std::string& playerId) const;
     /// POSTs the profile's whole record to `base` + "player_update.php".
     std::shared_ptr<engine::WebRequest> PostRecord(const std::string& base) const;
-    /// Judges a finished request; keeps the secret a record reply carries.
+    /// Judges a finished request by its status word.
     ReplyKind Judge(const engine::WebRequest& request) const;
 
 private:

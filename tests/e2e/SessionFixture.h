@@ -74,8 +74,8 @@ class Session : public ::testing::Test {
     // The record the server keeps for this device's player, as a returning sign-in reads it.
     online::RecordValues StoredRecord() {
         auto request = online::WebApi(game->engine())
-                           .Post(server.baseUrl(), "player_create.php",
-                                 online::RecordValues{.playerId = PlayerId()}.Form(), PlayerId());
+                           .PostCreate(server.baseUrl(), online::RecordValues{.playerId = PlayerId()}.Form(),
+                                       PlayerId());
         online::RecordValues stored;
         EXPECT_TRUE(e2e::WaitFor(*game, [&] { return request->isDone(); }));
         EXPECT_TRUE(online::IsReturning(request->getText())) << request->getText();

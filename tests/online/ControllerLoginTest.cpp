@@ -4,7 +4,13 @@
 #include "foundation/Constants.h"
 #include "online/ControllerLogin.h"
 #include "online/PlayerRecord.h"
+#include "platform/gameservice/DesktopGameService.h"
 #include "platform/gameservice/FakeGameService.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 using engine::GameObject;
 
@@ -100,14 +106,107 @@ TEST_F(SignIn, NetworkDownShowsTheErrorPanelAndATapRetriesWithoutAnotherPrompt) 
 }
 
 TEST_F(SignIn, AReplyThatIsNotARecordShowsTheErrorPanel) {
-    // Another device owns this id, so the server refuses the returning read.
-    ASSERT_TRUE(Await(Api().Post(Api().BaseUrl(), "player_create.php",
-                                           online::RecordValues{.playerId = "gp-42"}.Form(), "")));
-    services->secrets = std::make_unique<platform::MemorySecretStore>();
+    services->webApi.baseUrl = server.baseUrl() + "elsewhere/";
     harness.engine().settings().SetInt("isFirstTime", 1);
     ControllerLogin& login = OpenLogin();
     ASSERT_TRUE(StepRealTime([&] { return login.errorPanel->activeSelf(); }));
+    EXPECT_EQ(login.errorPanelText->text, ControllerLogin::BAD_REPLY_TEXT);
     EXPECT_FALSE(login.loadingPanel->activeSelf());
     EXPECT_EQ(harness.engine().scenes().activeSceneName(), "LoginScene");
     EXPECT_TRUE(harness.Logged("The else in isDone"));
+}
+
+TEST_F(SignIn, TheCreateCarriesAKeyKeptBeforeItIsSent) {
+    harness.engine().settings().SetInt("isFirstTime", 1);
+    OpenLogin();
+    ASSERT_TRUE(ReachMenu());
+    auto secret = Api().Secrets().Get("gp-42");
+    ASSERT_TRUE(secret);
+    EXPECT_EQ(secret->size(), 64u) << "256 bits as hex";
+
+    // The server holds the key's hash: another device's create of the id is refused.
+    services->secrets = std::make_unique<platform::MemorySecretStore>();
+    auto other = Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-42"}.Form(), "gp-42");
+    ASSERT_TRUE(Await(other));
+    EXPECT_EQ(other->getStatusCode(), 403);
+    EXPECT_NE(*Api().Secrets().Get("gp-42"), *secret) << "each device makes its own key";
+}
+
+namespace {
+
+// A store that cannot keep anything, like a data folder that cannot be written.
+class RefusingSecretStore : public platform::SecretStore {
+public:
+    std::optional<std::string> Get(std::string_view) const override { return std::nullopt; }
+    bool Put(std::string_view, std::string_view) override { return false; }
+};
+
+}  // namespace
+
+TEST_F(SignIn, AKeyThatCannotBeKeptSendsNoCreate) {
+    services->secrets = std::make_unique<RefusingSecretStore>();
+    harness.engine().settings().SetInt("isFirstTime", 1);
+    ControllerLogin& login = OpenLogin();
+    ASSERT_TRUE(StepRealTime([&] { return login.errorPanel->activeSelf(); }));
+    EXPECT_EQ(login.errorPanelText->text, ControllerLogin::KEY_NOT_KEPT_TEXT);
+    EXPECT_FALSE(login.loadingPanel->activeSelf());
+
+    services->secrets = std::make_unique<platform::MemorySecretStore>();
+    auto create = Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-42"}.Form(), "gp-42");
+    ASSERT_TRUE(Await(create));
+    EXPECT_TRUE(create->getText().starts_with("Success")) << "no record was made: " << create->getText();
+}
+
+namespace {
+
+class ProtectedSignIn : public SignIn {
+protected:
+    // Another device creates the record first, with its own key.
+    void ClaimedElsewhere(const std::string& id) {
+        services->secrets = std::make_unique<platform::MemorySecretStore>();
+        ASSERT_TRUE(Await(Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = id}.Form(), id)));
+        services->secrets = std::make_unique<platform::MemorySecretStore>();
+        harness.engine().settings().SetInt("isFirstTime", 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ProtectedSignIn, ARecordOfAnotherDeviceShowsTheTruthAndIsNotAskedForAgain) {
+    ClaimedElsewhere("gp-42");
+    ControllerLogin& login = OpenLogin();
+    ASSERT_TRUE(StepRealTime([&] { return login.protectedPanel->activeSelf(); }));
+    EXPECT_EQ(login.protectedPanelText->text, ControllerLogin::PROTECTED_TEXT);
+    EXPECT_FALSE(login.loadingPanel->activeSelf());
+    EXPECT_TRUE(login.stopButton->gameObject().activeSelf()) << "the desktop may stop";
+    EXPECT_FALSE(login.newPlayerButton->gameObject().activeSelf()) << "this game service has no new identity";
+    harness.Step(120);
+    int refusals = 0;
+    for (const auto& line : harness.engine().log().Lines()) {
+        refusals += line.find("this device does not hold its key") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 1) << "no retry in a loop";
+    Tap(*login.stopButton);
+    EXPECT_TRUE(harness.engine().application().quitRequested());
+}
+
+TEST_F(ProtectedSignIn, OnTheDesktopANewLocalPlayerStartsAfresh) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("dld-new-player-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(folder);
+    services->gameService = std::make_unique<platform::DesktopGameService>(folder);
+    services->gameService->Authenticate(nullptr);
+    std::string oldId = services->gameService->localUserId();
+    ClaimedElsewhere(oldId);
+
+    ControllerLogin& login = OpenLogin();
+    ASSERT_TRUE(StepRealTime([&] { return login.protectedPanel->activeSelf(); }));
+    ASSERT_TRUE(login.newPlayerButton->gameObject().activeSelf());
+    Tap(*login.newPlayerButton);
+    ASSERT_TRUE(ReachMenu());
+    EXPECT_NE(player().getPlayerId(), oldId);
+    EXPECT_EQ(player().getPlayerRank(), 1000) << "a new player";
+    EXPECT_TRUE(std::filesystem::exists(folder / ("local-player-" + oldId + ".json")))
+        << "the old identity is kept aside";
+    std::filesystem::remove_all(folder);
 }

@@ -162,7 +162,7 @@ protected:
     // A new player who ran `score` in the server's current week.
     void Join(const std::string& id, const std::string& name, int score) {
         online::RecordValues record{.playerId = id, .username = name, .playerLoginType = "google_play_games"};
-        auto created = Api().Post(server.baseUrl(), "player_create.php", record.Form(), id);
+        auto created = Api().PostCreate(server.baseUrl(), record.Form(), id);
         ASSERT_TRUE(Await(created));
         Api().Judge(*created);
         auto scored = Api().Post(server.baseUrl(), "highscore_update_fetch_two.php",

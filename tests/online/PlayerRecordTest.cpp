@@ -82,8 +82,6 @@ TEST(ReplyText, StatusWordsAndTheSecretField) {
     EXPECT_FALSE(online::IsSuccess("success|..."));
     EXPECT_TRUE(online::IsReturning("Returning|..."));
     std::string withSecret = Reply("Success", "|s3cr3t");
-    EXPECT_EQ(online::ReplySecret(withSecret), "s3cr3t");
-    EXPECT_EQ(online::ReplySecret(Reply("Success")), "");
     EXPECT_EQ(online::ReplyForLog(withSecret), Reply("Success"));
     EXPECT_EQ(online::ReplyForLog(withSecret).find("s3cr3t"), std::string::npos);
 }

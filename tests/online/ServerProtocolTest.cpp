@@ -18,7 +18,7 @@ online::RecordValues NewPlayer(const std::string& id, const std::string& name) {
 class ServerProtocol : public OnlineFixture {
 protected:
     std::shared_ptr<engine::WebRequest> Create(const std::string& id, const std::string& name) {
-        auto request = Api().Post(Api().BaseUrl(), "player_create.php", NewPlayer(id, name).Form(), id);
+        auto request = Api().PostCreate(Api().BaseUrl(), NewPlayer(id, name).Form(), id);
         EXPECT_TRUE(Await(request));
         return request;
     }
@@ -29,7 +29,9 @@ protected:
 TEST_F(ServerProtocol, CreateThenReturnWithTheStoredRecord) {
     auto created = Create("p1", "Ada");
     ASSERT_EQ(Api().Judge(*created), ReplyKind::Success) << created->getText();
-    ASSERT_TRUE(Api().Secrets().Get("p1")) << "the first create hands back the ownership secret";
+    ASSERT_TRUE(Api().Secrets().Get("p1")) << "the game made and kept its own secret";
+    EXPECT_EQ(created->getText().find(*Api().Secrets().Get("p1")), std::string::npos)
+        << "the reply carries no secret";
     ASSERT_TRUE(online::ApplyRecordReply(created->getText(), player()));
     EXPECT_EQ(player().getPlayerRank(), 1000);
     EXPECT_EQ(player().getSelectedRunner(), 1);
@@ -62,7 +64,7 @@ TEST_F(ServerProtocol, AnotherPlayersSecretOrNoneIsRefused) {
     ASSERT_EQ(Api().Judge(*Create("mallory", "M")), ReplyKind::Success);
     std::string mallorysSecret = *Api().Secrets().Get("mallory");
 
-    for (const std::string& secret : {mallorysSecret, std::string("made-up")}) {
+    for (const std::string& secret : {mallorysSecret, std::string(64, 'a')}) {
         auto store = std::make_unique<platform::MemorySecretStore>();
         store->Put("victim", secret);
         services->secrets = std::move(store);

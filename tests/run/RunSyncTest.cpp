@@ -32,7 +32,7 @@ protected:
         platform::Services::Of(harness.engine()).webApi.baseUrl = server.baseUrl();
         online::WebApi api(harness.engine());
         online::RecordValues create{.playerId = id, .username = "Ada", .playerLoginType = "google_play_games"};
-        auto created = api.Post(api.BaseUrl(), "player_create.php", create.Form(), id);
+        auto created = api.PostCreate(api.BaseUrl(), create.Form(), id);
         ASSERT_TRUE(Await(harness, created));
         ASSERT_EQ(api.Judge(*created), online::ReplyKind::Success) << created->getText();
         ASSERT_TRUE(online::ApplyRecordReply(created->getText(), *PlayerData::instance));

@@ -23,8 +23,7 @@ std::string NewPlayerId() {
 
 }  // namespace
 
-DesktopGameService::DesktopGameService(const std::filesystem::path& folder) {
-    auto file = folder / "local-player.json";
+DesktopGameService::DesktopGameService(const std::filesystem::path& folder) : file(folder / "local-player.json") {
     if (auto content = engine::ReadWholeFile(file)) {
         auto json = nlohmann::json::parse(*content, nullptr, false);
         if (json.is_object() && json.value("id", "").size() > 0) {
@@ -35,12 +34,30 @@ DesktopGameService::DesktopGameService(const std::filesystem::path& folder) {
     if (!id.empty()) return;
     id = NewPlayerId();
     name = "Runner " + id.substr(id.size() - 4);
+    Keep();
+}
+
+bool DesktopGameService::Keep() {
     nlohmann::json json{{"id", id}, {"name", name}};
     if (auto failure = engine::WriteFileAtomically(file, json.dump(2) + "\n")) {
         if (auto* core = engine::Engine::CurrentOrNull()) {
             core->log().Write(fmt::format("The local player couldn't be kept: {}", *failure));
         }
+        return false;
     }
+    return true;
+}
+
+bool DesktopGameService::MakeNewIdentity() {
+    // The old identity stays beside the new one, so a player who finds its key can go back to it.
+    std::error_code failure;
+    std::filesystem::copy_file(file, file.parent_path() / ("local-player-" + id + ".json"),
+                               std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure) return false;
+    id = NewPlayerId();
+    name = "Runner " + id.substr(id.size() - 4);
+    signedIn = false;
+    return Keep();
 }
 
 std::optional<UserPicture> DesktopGameService::localUserImage() const {

@@ -21,8 +21,13 @@ public:
     std::string localUserName() const override { return signedIn ? name : std::string(); }
     /// A badge drawn from the initials of the player's name, once signed in.
     std::optional<UserPicture> localUserImage() const override;
+    bool canMakeNewIdentity() const override { return true; }
+    bool MakeNewIdentity() override;
 
 private:
+    bool Keep();
+
+    std::filesystem::path file;
     std::string id;
     std::string name;
     bool signedIn = false;

@@ -1,6 +1,9 @@
 #include "platform/secrets/SecretStore.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
+
+#include <array>
 
 #include <sstream>
 
@@ -17,6 +20,26 @@ bool Storable(std::string_view text) {
     return !text.empty();
 }
 }  // namespace
+
+std::optional<std::string> MakeOwnerSecret() {
+    std::array<unsigned char, 32> bytes{};
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        auto got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    std::string secret;
+    for (unsigned char byte : bytes) {
+        secret += "0123456789abcdef"[byte >> 4];
+        secret += "0123456789abcdef"[byte & 0x0f];
+    }
+    bytes.fill(0);
+    return secret;
+}
 
 FileSecretStore::FileSecretStore(const std::filesystem::path& folder) : path(folder / "player-secrets") { Load(); }
 

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+/// Makes a new owner secret for a player record: 256 bits from the operating system's random
+/// source as 64 hex digits; nothing when the source fails.
+std::optional<std::string> MakeOwnerSecret();
+
 /// Keeps the secrets that prove this device owns a player's record: the platform's keychain where
 /// one exists. Secrets never reach the log.
 class SecretStore {
