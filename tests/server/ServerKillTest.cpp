@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <map>
 #include <csignal>
 #include <thread>
 
@@ -18,21 +19,22 @@ class ServerKillTest : public ::testing::TestWithParam<Backend> {
     void SetUp() override { MakeDatabaseOrFail(GetParam(), database); }
 
     std::vector<std::string> ServerArgs() const {
-        return {"--db", database->getDbSetting(), "--data-dir", database->getFolder(), "--threads",
-                "32"};
+        return {"--db", database->getDbSetting(), "--data-dir", database->getFolder(),
+                "--create-limit", "0"};
     }
 
     std::unique_ptr<TestDatabase> database;
 };
 
-// Record posts under load; the server is killed mid-load and restarted on the same database. Every
-// post that was answered "Success" must be stored; the only other possible value is the one post
-// per client that was in flight at the kill.
-TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
+// Record and score posts under load; the server is killed mid-load and restarted on the same
+// database. Every post that was answered "Success" must be stored; the only other possible value is
+// the one post per client that was in flight at the kill.
+TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
     constexpr int CLIENTS = 8;
     ServerProcess first;
     std::string error;
-    ASSERT_TRUE(first.Start(ServerArgs(), error)) << error;
+    auto logFile = database->getFolder() + "/server.log";
+    ASSERT_TRUE(first.Start(ServerArgs(), error, logFile)) << error;
     TestClient setup(first.getPort());
     std::vector<std::string> secrets;
     for (int i = 0; i < CLIENTS; ++i) {
@@ -40,6 +42,7 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
     }
 
     std::vector<int> lastAnswered(CLIENTS, 0);
+    std::vector<int> bestAnswered(CLIENTS, 0);
     std::atomic<int> answered{0};
     std::vector<std::thread> clients;
     for (int i = 0; i < CLIENTS; ++i) {
@@ -61,6 +64,19 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
                     lastAnswered[i] = k;
                     ++answered;
                 }
+                if (k % 4 != 0) {
+                    continue;
+                }
+                // Every fourth round also posts the round as a score, as the end of a run does.
+                auto score = client.Post("/apis/highscore_update_fetch_two.php", headers,
+                                         ScoreBody(record.playerId, record.playerId, "0", std::to_string(k)),
+                                         "application/x-www-form-urlencoded");
+                if (!score) {
+                    return;
+                }
+                if (score->status == 200 && score->body == "Success") {
+                    bestAnswered[i] = k;
+                }
             }
         });
     }
@@ -77,8 +93,21 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
     ASSERT_GT(answered.load(), 0) << "the load never got going";
 
     ServerProcess second;
-    ASSERT_TRUE(second.Start(ServerArgs(), error)) << error;
+    ASSERT_TRUE(second.Start(ServerArgs(), error, logFile)) << error;
     TestClient check(second.getPort());
+    // Each client's scores carry its id as the name, so the list tells whose best is whose.
+    std::map<std::string, int> bests;
+    auto list = Split(check.Post("leaderboard_two.php", ListBody("")).body, ';');
+    for (std::size_t e = 1; e < list.size(); ++e) {
+        auto parts = Split(list[e], ':');
+        ASSERT_EQ(parts.size(), 2u) << list[e];
+        bests[parts[0]] = std::stoi(parts[1]);
+    }
+    for (int i = 0; i < CLIENTS; ++i) {
+        auto name = "load-" + std::to_string(i);
+        EXPECT_GE(bests[name], bestAnswered[i]) << name << " lost an answered score";
+        EXPECT_LE(bests[name], bestAnswered[i] + 4) << name;
+    }
     for (int i = 0; i < CLIENTS; ++i) {
         auto stored = ReadBack(check, NewRecord("load-" + std::to_string(i), "load"), secrets[i]);
         ASSERT_TRUE(stored);
@@ -86,6 +115,7 @@ TEST_P(ServerKillTest, EveryAnsweredRecordPostSurvivesAKill) {
             << "client " << i << " lost an answered post";
         EXPECT_LE(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], lastAnswered[i] + 1) << "client " << i;
     }
+    ExpectNoSecretIn(second.ReadLog(), "dusk-server");
 }
 
 TEST_P(ServerKillTest, StopsCleanlyOnSigterm) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <csignal>
 #include <thread>
 
@@ -19,7 +20,9 @@ ServerProcess::~ServerProcess() {
     }
 }
 
-bool ServerProcess::Start(const std::vector<std::string>& args, std::string& error) {
+bool ServerProcess::Start(const std::vector<std::string>& args, std::string& error,
+                          const std::string& logFile) {
+    this->logFile = logFile;
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) {
         error = "pipe failed";
@@ -37,6 +40,10 @@ bool ServerProcess::Start(const std::vector<std::string>& args, std::string& err
         // The server must not outlive a test that dies.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
+        int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (log >= 0) {
+            dup2(log, STDERR_FILENO);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -68,6 +75,15 @@ bool ServerProcess::Start(const std::vector<std::string>& args, std::string& err
     }
     port = std::stoi(printed.substr(colon + 1));
     return true;
+}
+
+std::vector<std::string> ServerProcess::ReadLog() const {
+    std::vector<std::string> lines;
+    std::ifstream log(logFile);
+    for (std::string line; std::getline(log, line);) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void ServerProcess::Signal(int signal) {

@@ -16,8 +16,13 @@ class ServerProcess {
     /// Kills the server if it still runs.
     ~ServerProcess();
 
-    /// Starts the binary with `args` (plus --port 0) and waits up to 20 s for its "listening" line.
-    bool Start(const std::vector<std::string>& args, std::string& error);
+    /// Starts the binary with `args` (plus --port 0), its diagnostics going to `logFile`, and waits
+    /// up to 20 s for its "listening" line.
+    bool Start(const std::vector<std::string>& args, std::string& error,
+               const std::string& logFile = "/dev/null");
+
+    /// Returns the lines the server has logged so far.
+    std::vector<std::string> ReadLog() const;
 
     /// Returns the port the server printed.
     int getPort() const { return port; }
@@ -32,6 +37,7 @@ class ServerProcess {
   private:
     pid_t pid = -1;
     int port = 0;
+    std::string logFile;
 };
 
 }  // namespace dld::server::test

@@ -14,15 +14,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <utility>
 
 #include "server/auth/PlayerSecret.h"
 #include "server/http/FormBody.h"
+#include "server/log/ServerLog.h"
 #include "server/store/StoreFactory.h"
 
 namespace dld::server::test {
 namespace {
+
+std::vector<std::string>& MadeSecrets() {
+    static std::vector<std::string> secrets;
+    return secrets;
+}
+
+std::mutex& MadeSecretsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 std::string RandomSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -337,8 +349,21 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
+void ExpectNoSecretIn(const std::vector<std::string>& log, std::string_view where) {
+    std::lock_guard lock(MadeSecretsMutex());
+    for (const auto& line : log) {
+        for (const auto& secret : MadeSecrets()) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << where << " logged a secret: " << line;
+        }
+    }
+}
+
 std::string CreatePlayer(const TestClient& client, const PlayerRecord& record) {
     auto secret = *PlayerSecret::Generate();
+    {
+        std::lock_guard lock(MadeSecretsMutex());
+        MadeSecrets().push_back(secret);
+    }
     auto reply = client.Post("player_create.php", RecordBody(record), secret);
     auto fields = Split(reply.body, '|');
     EXPECT_EQ(reply.status, 200) << reply.body;
@@ -374,6 +399,11 @@ bool LooksAccepted(std::string_view body) {
 }
 
 void BackendTest::SetUp() {
+    ServerLog::SetSink([log = log](std::string_view line) {
+        static std::mutex mutex;
+        std::lock_guard lock(mutex);
+        log->emplace_back(line);
+    });
     MakeDatabaseOrFail(GetParam(), database);
     if (!database) {
         return;
@@ -381,6 +411,13 @@ void BackendTest::SetUp() {
     store = database->OpenStore();
     ASSERT_TRUE(store);
     StartServer();
+}
+
+void BackendTest::TearDown() {
+    server.reset();
+    store.reset();
+    ServerLog::SetSink({});
+    ExpectNoSecretIn(*log, "the server");
 }
 
 void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar,

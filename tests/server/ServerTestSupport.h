@@ -176,6 +176,9 @@ std::string CreatePlayer(const TestClient& client, const PlayerRecord& record);
 std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record,
                                      std::string_view secret);
 
+/// Fails the test for each line of `log` that holds a secret CreatePlayer made.
+void ExpectNoSecretIn(const std::vector<std::string>& log, std::string_view where);
+
 /// Tells whether a reply text would count as a success or a returning player for the game.
 bool LooksAccepted(std::string_view body);
 
@@ -183,6 +186,8 @@ bool LooksAccepted(std::string_view body);
 class BackendTest : public ::testing::TestWithParam<Backend> {
   protected:
     void SetUp() override;
+    /// Checks that no secret reached the server's log.
+    void TearDown() override;
 
     /// Starts the in-process server with these options (SetUp starts one with the defaults).
     void StartServer(ApiOptions options = {}, WeekCalendar calendar = WeekCalendar{},
@@ -194,6 +199,8 @@ class BackendTest : public ::testing::TestWithParam<Backend> {
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<Store> store;
     std::unique_ptr<TestServer> server;
+    /// The server's log lines during the test.
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace dld::server::test
