@@ -163,12 +163,13 @@ void WinningsPanel(engine::GameObject& page, LeaderboardMenuController& controll
     controller.osusuSilver = &PrizeContents(card, "OsusuSilver", *LastWeekPrize(2));
     controller.osusuBronze = &PrizeContents(card, "OsusuBronze", *LastWeekPrize(3));
     controller.asaTrees = &PrizeContents(card, "AsaTrees", *LastWeekPrize(4));
-    controller.winningsMessage = &uikit::Label(card, "WinningsMessage", "", Place::Centered({0, -200}, {900, 110}), 36,
+    controller.winningsMessage = &uikit::Label(card, "WinningsMessage", "", Place::Centered({0, -190}, {900, 110}), 36,
                                                colors::Ember);
     controller.GivePlayerWinningsButton =
-        &uikit::Button(card, "GivePlayerWinningsButton", "CLAIM", Place::Centered({0, -370}, {460, 150}));
-    engine::Button& close = uikit::Button(card, "CloseWinningsButton", "LATER", Place::Centered({330, -370}, {240, 110}),
+        &uikit::Button(card, "GivePlayerWinningsButton", "CLAIM", Place::Centered({0, -330}, {460, 150}));
+    engine::Button& close = uikit::Button(card, "CloseWinningsButton", "LATER", Place::Centered({0, -448}, {280, 84}),
                                           colors::Dim);
+    if (auto* label = close.gameObject().GetComponentInChildren<engine::Text>()) label->fontSize = 40;
     controller.closeWinningsButton = &close;
     veil.SetActive(false);
     controller.winnigsPanel = &veil;

@@ -2,8 +2,10 @@
 
 #include "OnlineFixture.h"
 #include "content/MenuPages.h"
+#include "content/ui/ScrollList.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "frontend/CounterWidgets.h"
 #include "online/LeaderboardListTile.h"
 #include "online/LeaderboardMenuController.h"
@@ -262,6 +264,82 @@ TEST_F(LastWeekPrize, FailedListsSayWhyAndRetryFillsThem) {
     EXPECT_EQ(RowsOf(board.lastWeekList).size(), 4u);
     EXPECT_FALSE(board.lastWeekRetryButton->gameObject().activeSelf());
     EXPECT_EQ(player().getNoOfAsa(), 5000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeaderboardListTileCash, MedalsAndCashLabelsGoToTheFirstThreePlaces) {
+    engine::SceneHarness harness;
+    LeaderboardListTile* tile = nullptr;
+    harness.Build([&](engine::Engine& e) {
+        engine::GameObject& canvas = uikit::Canvas(e, "Canvas");
+        engine::GameObject& row = uikit::Panel(canvas, "Row", uikit::Place::Centered({0, 0}, {800, 120}), {1, 1, 1, 1});
+        tile = &row.AddComponent<LeaderboardListTile>();
+        tile->userNameText = &uikit::Label(row, "Name", "", uikit::Place::Fill(), 40);
+        tile->userScoreText = &uikit::Label(row, "Score", "", uikit::Place::Fill(), 40);
+        tile->prizeMoneyText = &uikit::Label(row, "Prize", "kept", uikit::Place::Fill(), 40);
+        tile->userRankText = &uikit::Label(row, "Rank", "", uikit::Place::Fill(), 40);
+        tile->goldMedal = &uikit::Panel(row, "Gold", uikit::Place::Fill(), {1, 1, 1, 1});
+        tile->silverMedal = &uikit::Panel(row, "Silver", uikit::Place::Fill(), {1, 1, 1, 1});
+        tile->bronzeMedal = &uikit::Panel(row, "Bronze", uikit::Place::Fill(), {1, 1, 1, 1});
+    });
+    struct Case {
+        int rank;
+        bool gold, silver, bronze, rankShown;
+        const char* prize;
+    };
+    for (Case c : {Case{1, true, false, false, false, "N15,000"}, Case{2, false, true, false, false, "N10,000"},
+                   Case{3, false, false, true, false, "N5,000"}, Case{8, false, false, false, true, "N5,000"}}) {
+        SCOPED_TRACE(c.rank);
+        tile->SetUI("Ada", "77", "ignored", c.rank);
+        EXPECT_EQ(tile->userNameText->text, "Ada");
+        EXPECT_EQ(tile->userScoreText->text, "SCORE 77");
+        EXPECT_EQ(tile->goldMedal->activeSelf(), c.gold);
+        EXPECT_EQ(tile->silverMedal->activeSelf(), c.silver);
+        EXPECT_EQ(tile->bronzeMedal->activeSelf(), c.bronze);
+        EXPECT_EQ(tile->userRankText->gameObject().activeSelf(), c.rankShown);
+        EXPECT_EQ(tile->prizeMoneyText->text, c.prize) << "a lower place keeps the prize text it had";
+        if (c.rankShown) EXPECT_EQ(tile->userRankText->text, "8");
+    }
+}
+
+TEST_F(CannedBoard, ALongListScrollsAndShowsOnlyTheRowsInsideIt) {
+    std::string reply = "Success";
+    for (int i = 1; i <= 40; ++i) reply += ";r" + std::to_string(i) + ":" + std::to_string(1000 - i);
+    Open(reply, "");
+    auto visible = [&] {
+        std::vector<int> ranks;
+        int rank = 1;
+        for (engine::Transform* row : board().thisWeekList->transform().children()) {
+            if (row->gameObject().activeSelf()) ranks.push_back(rank);
+            ++rank;
+        }
+        return ranks;
+    };
+    std::vector<int> first = visible();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), 1);
+    EXPECT_LT(first.back(), 40) << "rows below the list's foot are hidden";
+
+    // A finger dragged up over the list brings later rows up.
+    auto* viewport = board().thisWeekList->transform().parent()->gameObject().GetComponent<engine::Widget>();
+    glm::vec2 middle = viewport->ScreenRect().center();
+    harness.input().Swipe(middle, middle + glm::vec2(0, 450), 6);
+    harness.Step(8);
+    EXPECT_GT(visible().front(), 1);
+
+    auto& scroll = *board().thisWeekList->GetComponent<uikit::ScrollList>();
+    scroll.ScrollBy(100000.0f);
+    harness.Step();
+    std::vector<int> last = visible();
+    EXPECT_EQ(last.back(), 40) << "dragged to its end, the list shows its last row";
+    EXPECT_GT(last.front(), 1);
+    EXPECT_EQ(last.size(), first.size());
+    scroll.ScrollBy(-100000.0f);
+    harness.Step();
+    EXPECT_EQ(visible(), first);
 }
 
 }  // namespace
