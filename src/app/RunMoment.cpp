@@ -24,7 +24,7 @@ struct MomentInfo {
 // Each moment comes at its own place on the track, so no two pictures share their scenery. The
 // bridge needs no lead-in: the region changes after a minute of play, and the picture waits
 // until the runner is out over the river (of the first bridge after the lead-in).
-constexpr std::array<MomentInfo, 8> MOMENTS{{
+constexpr std::array<MomentInfo, 9> MOMENTS{{
     {"lane-change", RunMoment::Kind::LaneChange, 3.0, 2.0},
     {"jump", RunMoment::Kind::Jump, 5.0, 2.0},
     {"roll", RunMoment::Kind::Roll, 7.0, 2.0},
@@ -33,6 +33,7 @@ constexpr std::array<MomentInfo, 8> MOMENTS{{
     {"items", RunMoment::Kind::Items, 8.0, 2.0},
     {"pause", RunMoment::Kind::Pause, 10.0, 2.0},
     {"game-over", RunMoment::Kind::GameOver, 11.0, 3.0},
+    {"hit", RunMoment::Kind::Hit, 12.0, 2.0},
 }};
 
 const MomentInfo& Info(RunMoment::Kind kind) {
@@ -54,6 +55,8 @@ constexpr double ROLL_SHOWN_SECONDS = 0.65;
 constexpr double FLIGHT_SHOWN_SECONDS = 1.0;
 constexpr double GAME_OVER_SHOWN_SECONDS = 0.6;
 constexpr double PAUSE_SHOWN_SECONDS = 0.2;
+// Into the chaser's attack after a hit, when it has closed up behind the runner.
+constexpr double HIT_SHOWN_SECONDS = 0.5;
 // The item buttons are out once the inventory panel has slid in.
 constexpr double ITEMS_SHOWN_SECONDS = 1.3;
 // How far onto the bridge tile the runner is when the river lies under it.
@@ -182,6 +185,10 @@ void RunMoment::BringAbout(engine::InputFrame& frame) {
             if (GameManager* run = GameManager::instance.get())
                 run->DoObstacleHit(Constants::EVIL_POT);
             break;
+        case Kind::Hit:
+            if (GameManager* run = GameManager::instance.get())
+                run->DoObstacleHit(Constants::ROCK_OBSTACLE);
+            break;
         case Kind::Items:
             if (auto* items = engine.FindObjectOfType<GameplayController>())
                 items->InventoryButton();
@@ -223,6 +230,8 @@ bool RunMoment::Shows() const {
             return broughtAbout && GameManager::playerHasDied && since >= GAME_OVER_SHOWN_SECONDS;
         case Kind::Items:
             return broughtAbout && since >= ITEMS_SHOWN_SECONDS;
+        case Kind::Hit:
+            return broughtAbout && since >= HIT_SHOWN_SECONDS;
         case Kind::Pause:
             return broughtAbout && GameManager::gamePaused && since >= PAUSE_SHOWN_SECONDS;
         case Kind::Bridge: {

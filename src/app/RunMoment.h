@@ -15,7 +15,8 @@ class Engine;
 
 /// A moment of a run that a screenshot shows: the autopilot plays the gameplay scene for the
 /// moment's lead-in, then the moment is brought about (a lane change, a jump, a roll, a flight,
-/// the inventory button, the pause key, a deadly hit; the bridge comes by itself) and the picture
+/// the inventory button, the pause key, a deadly hit, a rock's hit with the chaser attacking; the
+/// bridge comes by itself) and the picture
 /// waits until the moment can be seen. Fixed frames make every moment come out the same on every
 /// machine. It is the engine's input source while it plays.
 class RunMoment : public engine::InputSource {
@@ -37,7 +38,7 @@ class RunMoment : public engine::InputSource {
     /// The autopilot's input before the moment, the moment's own input, then none.
     engine::InputFrame Sample() override;
 
-    enum class Kind { LaneChange, Jump, Roll, Bridge, Flight, Items, Pause, GameOver };
+    enum class Kind { LaneChange, Jump, Roll, Bridge, Flight, Items, Pause, GameOver, Hit };
     RunMoment(engine::Engine& engine, Kind kind);
 
   private:

@@ -26,8 +26,9 @@ namespace {
 // Where the camera sits and looks, relative to the runner at the start.
 constexpr glm::vec3 CAMERA_OFFSET{0.0f, 7.0f, -6.5f};
 constexpr glm::vec3 CAMERA_LOOK{0.0f, -6.4f, 18.0f};
-// The chaser starts here and steps 4 back before its first frame: 3 behind the runner.
-constexpr glm::vec3 CHASER_START{0.0f, 0.0f, 1.0f};
+// The chaser starts here and steps 4 back before its first frame: a little further behind the
+// runner than it attacks from, out of the camera's picture of the runner.
+constexpr glm::vec3 CHASER_START{0.0f, 0.0f, -1.7f};
 // The removal volume trails the runner by more than a whole tile, so a tile's ground goes only
 // once the runner has left it.
 constexpr float REMOVAL_DISTANCE = tracklayout::GROUND_LENGTH + 10.0f;

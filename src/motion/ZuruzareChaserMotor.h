@@ -16,12 +16,14 @@ class PlayerMotor;
 
 /// The Zuruzare that chases the runner for the whole run: one unit per second slower than the
 /// runner, in the lane the runner asked for half a second earlier, and, on every hit, closing up
-/// to just behind the runner while one of nine attack animations plays.
+/// behind the runner while one of nine attack animations plays.
 class ZuruzareChaserMotor : public engine::Component {
   public:
-    /// Seconds an attack lasts, and how far behind the runner the chaser holds meanwhile.
+    /// Seconds an attack lasts, and how far behind the runner the chaser holds meanwhile: far
+    /// enough that, seen from the run's camera, the attacking chaser stays under the runner's feet
+    /// and never hides the runner or the lane ahead.
     static constexpr float ATTACK_SECONDS = 1.7f;
-    static constexpr float ATTACK_DISTANCE = 1.15f;
+    static constexpr float ATTACK_DISTANCE = 5.5f;
     /// How far back the chaser starts from its scene position.
     static constexpr float START_SETBACK = 4.0f;
 

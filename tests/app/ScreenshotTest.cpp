@@ -86,8 +86,8 @@ TEST_F(ScreenshotTest, EverySceneAndEveryMomentOfARunDrawAPictureOfTheirOwn) {
     std::vector<std::string> scenes = Listed("--list-scenes");
     ASSERT_GE(scenes.size(), 10u) << "the game lists too few scenes";
     std::vector<std::string> moments = Listed("--list-moments");
-    const std::set<std::string> expectedMoments{"lane-change", "jump",  "roll",  "bridge",
-                                                "flight",      "items", "pause", "game-over"};
+    const std::set<std::string> expectedMoments{"lane-change", "jump",  "roll",      "bridge", "flight",
+                                                "items",       "pause", "game-over", "hit"};
     EXPECT_EQ(std::set<std::string>(moments.begin(), moments.end()), expectedMoments);
     const std::filesystem::path kept = KeptPictures();
 

@@ -27,7 +27,7 @@ TEST(ChaserTest, StartsFourUnitsBackAndRunsOneUnitPerSecondSlower) {
         << "falls back one unit per second";
 }
 
-TEST(ChaserTest, DuringAnAttackTheChaserHoldsJustBehindTheRunner) {
+TEST(ChaserTest, DuringAnAttackTheChaserHoldsItsDistanceBehindTheRunner) {
     MotionFixture run;
     run.Step(3.0);
     run.chaserMotor().attackPlayer(13.0f);
@@ -37,7 +37,8 @@ TEST(ChaserTest, DuringAnAttackTheChaserHoldsJustBehindTheRunner) {
     EXPECT_TRUE(anim.GetBool(flag));
     for (int frame = 0; frame < 95; ++frame) {
         run.harness().Step();
-        ASSERT_NEAR(Z(run.chaserObject()), Z(run.runner()) - 1.15f, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(Z(run.chaserObject()), Z(run.runner()) - ZuruzareChaserMotor::ATTACK_DISTANCE, 1e-3f)
+            << "frame " << frame;
     }
     run.Step(0.2);
     EXPECT_FALSE(run.chaserMotor().getIsAttackingPlayer());
