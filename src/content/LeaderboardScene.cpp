@@ -11,7 +11,7 @@ void BuildLeaderboardScene(engine::Engine& engine) {
     AddMyEvents(engine);
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     OwnScreen screen = BuildOwnScreen(engine, {.name = "Leaderboard",
-                                               .title = "TOP RUNNERS",
+                                               .title = "",
                                                .back = [loader] { if (loader) loader->ToMainMenuBasic(); },
                                                .returnIndex = 2});
     BuildLeaderboardPage(engine, *screen.page, screen.counters);

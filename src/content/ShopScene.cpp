@@ -11,7 +11,7 @@ void BuildShopScene(engine::Engine& engine) {
     AddMyEvents(engine);
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     OwnScreen screen = BuildOwnScreen(engine, {.name = "Shop",
-                                               .title = "SHOP",
+                                               .title = "",
                                                .back = [loader] { if (loader) loader->ToMainMenuBasic(); },
                                                .returnIndex = 3});
     BuildShopPage(engine, *screen.page, screen.counters);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/GameController.h"
+#include "engine/GameObject.h"
 #include "foundation/PlayerData.h"
 #include "motion/SoundController.h"
 
@@ -22,8 +23,17 @@ void SummaryController::Start() {
         Show(asaText, player->getNoOfAsa());
         Show(sessionAsaText, player->getSessionAsaCount());
         Show(sessionScoreText, player->getSessionScoreCount());
+        Show(sessionCoconutText, player->getSessionCoconutCount());
+        // The run's end raised the high score to this run's score when it beat it.
+        const bool best = player->getSessionScoreCount() > 0 && player->getSessionScoreCount() >= player->getHighScore();
+        if (newBestMark) newBestMark->SetActive(best);
     }
     if (playAgainButton) playAgainButton->AddListener([this] { PlayAgain(); });
+    if (mainMenuButton) mainMenuButton->AddListener([this] { ToMainMenu(); });
+}
+
+void SummaryController::ToMainMenu() {
+    engine().scenes().LoadScene("MainMenuScene");
 }
 
 void SummaryController::PlayAgain() {

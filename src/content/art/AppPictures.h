@@ -32,6 +32,8 @@ class AppPictures {
     static constexpr const char* KITTO = "kitto";
     static constexpr const char* FURA = "fura";
     static constexpr const char* CALABASH = "calabash";
+    /// The game's own picture (a lantern at dusk), which sharing sends.
+    static constexpr const char* APP_IMAGE = "AppImage";
 
     /// Pixels across (and up) every picture.
     static constexpr int SIZE = 128;

@@ -25,7 +25,7 @@ namespace colors = uikit::colors;
 
 namespace {
 
-constexpr float ROW_STEP = 230.0f;
+constexpr float ROW_STEP = 200.0f;
 const char* const RUNNER_NAMES[] = {"ZOZERI", "YOMI", "MAZI", "MADAM", "JACK", "SONIA"};
 
 // The row of runner buttons under the preview: a tap slides it so the runner comes to the
@@ -44,9 +44,9 @@ void AddRunnerRow(engine::GameObject& page, RunnerSelectMenuController& select) 
         const art::FigureLook look = art::RunnerModels::Look(i);
         engine::Button& button =
             uikit::SizedButton(row, std::string("RunnerButton") + RUNNER_NAMES[i], RUNNER_NAMES[i],
-                        Place::Centered({ROW_STEP * static_cast<float>(i), 0}, {210, 150}), 40, look.top);
+                        Place::Centered({ROW_STEP * static_cast<float>(i), 0}, {184, 150}), 38, look.top);
         uikit::LabelOf(button).color = colors::Ink;
-        uikit::Panel(button.gameObject(), "Trim", Place::FromBottom(0, {210, 16}), look.accent)
+        uikit::Panel(button.gameObject(), "Trim", Place::FromBottom(0, {184, 16}), look.accent)
             .GetComponent<engine::Image>()
             ->raycastTarget = false;
         auto& chooser = button.gameObject().AddComponent<SelectPlayerButton>();
@@ -164,7 +164,7 @@ SettingsPage BuildSettingsPage(engine::Engine& engine, engine::GameObject& paren
     };
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const float x = i % 2 == 0 ? -225.0f : 225.0f;
-        const float y = -450.0f - 150.0f * static_cast<float>(i / 2);
+        const float y = -500.0f - 150.0f * static_cast<float>(i / 2);
         *entries[i].slot = &uikit::SizedButton(list, entries[i].name, entries[i].label,
                                         {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {x, y}, {430, 120}}, 42,
                                         entries[i].colour);
@@ -228,9 +228,8 @@ engine::GameObject& BuildProfilePage(engine::Engine& engine, engine::GameObject&
     uikit::Label(scores, "RankCaption", "RANK THIS WEEK", Place::Centered({220, 50}, {420, 60}), 40, colors::Dim);
     profile.textUserRank = &uikit::Label(scores, "TextUserRank", "#0", Place::Centered({220, -30}, {420, 100}), 76, colors::Ink);
     profile.textUserRank->bold = true;
-    CounterWidgets counters = uikit::BuildCounterBar(card, Place::FromTop(780, {900, 110}));
-    uikit::BuildItemCounters(card, Place::FromTop(920, {900, 250}), counters);
-    profile.counters = counters;
+    uikit::Label(card, "ItemsCaption", "YOUR ITEMS", Place::FromTop(800, {900, 60}), 40, colors::Dim);
+    uikit::BuildItemCounters(card, Place::FromTop(880, {900, 260}), profile.counters);
     return page;
 }
 

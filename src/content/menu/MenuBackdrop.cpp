@@ -27,7 +27,7 @@ namespace menubackdrop {
 namespace {
 
 constexpr glm::vec3 CAMERA_AT{0.0f, 0.55f, -0.5f};
-constexpr glm::vec3 CAMERA_LOOK_AT{0.0f, -0.25f, 8.0f};
+constexpr glm::vec3 CAMERA_LOOK_AT{0.0f, 0.35f, 8.0f};
 // The menu's runner stands behind the preview's place, so the preview's backdrop hides it.
 constexpr glm::vec3 PLAYER_SPOT{0.0f, -0.91f, 8.6f};
 constexpr glm::vec3 MONKEY_SPOT{1.9f, -0.91f, 10.5f};

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/SceneCatalog.h"
+#include "e2e/ScreenTaps.h"
+#include "engine/SceneHarness.h"
+#include "foundation/Constants.h"
+#include "foundation/GameController.h"
+#include "foundation/MyEvents.h"
+#include "foundation/PlayerData.h"
+#include "frontend/MainMenuController.h"
+#include "frontend/RunnerSelectMenuController.h"
+#include "frontend/SelectController.h"
+#include "frontend/ViewController.h"
+#include "platform/Services.h"
+#include "platform/analytics/Analytics.h"
+
+using e2e::TapObject;
+
+namespace {
+
+// The main menu of a signed-in player, headless.
+class MainMenu : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        services = &platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        RegisterScenes(harness.engine());
+        ASSERT_TRUE(harness.Load("MainMenuScene"));
+        harness.Step();
+        menu = harness.engine().FindObjectOfType<MainMenuController>();
+        view = harness.engine().FindObjectOfType<ViewController>();
+        select = harness.engine().FindObjectOfType<RunnerSelectMenuController>();
+        ASSERT_TRUE(menu && view && select);
+    }
+
+    int EventsNamed(std::string_view name) {
+        int count = 0;
+        for (const auto& event : dynamic_cast<platform::RecordingAnalytics&>(*services->analytics).events)
+            count += event == name;
+        return count;
+    }
+    static bool Shows(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    bool PreviewInView() {
+        return select->runnerSpawnPoint->transform().position() == RunnerSelectMenuController::visibleSpawnPoint;
+    }
+    // The names of the tabs whose page and bottom bar show.
+    std::vector<std::string> ShownTabs() {
+        std::vector<std::string> shown;
+        if (Shows(view->panelMainMenu) && Shows(view->bottomMainMenu)) shown.push_back("main");
+        if (Shows(view->panelTopRunner) && Shows(view->bottomTopRunner)) shown.push_back("top runners");
+        if (Shows(view->panelRunnerSelect) && Shows(view->bottomRunnerSelect)) shown.push_back("runners");
+        if (Shows(view->panelShop) && Shows(view->bottomShop)) shown.push_back("shop");
+        return shown;
+    }
+    bool BackButtonsOn() {
+        for (const TabBackButtons& tab : menu->tabButtons) {
+            if (!Shows(tab.backButtonImg) || !Shows(tab.backButtonText) || Shows(tab.homeButtonImg) ||
+                Shows(tab.homeButtonText))
+                return false;
+        }
+        return true;
+    }
+    void Escape() {
+        harness.input().PressKey(engine::Key::Escape);
+        harness.Step(2);
+    }
+
+    engine::SceneHarness harness;
+    platform::Services* services = nullptr;
+    MainMenuController* menu = nullptr;
+    ViewController* view = nullptr;
+    RunnerSelectMenuController* select = nullptr;
+};
+
+TEST_F(MainMenu, EachTabShowsItsPageAndBarAloneAndSetsTheRunnerFlags) {
+    struct Case {
+        void (ViewController::*press)();
+        const char* tab;
+        bool showRunners;
+    };
+    const Case cases[] = {{&ViewController::OnTopRunnerButtonPressed, "top runners", false},
+                          {&ViewController::OnRunnerSelectButtonPressed, "runners", true},
+                          {&ViewController::OnShopButtonPressed, "shop", false},
+                          {&ViewController::OnHomeButtonPressed, "main", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        select->hasNotShownBefore = false;
+        (view->*c.press)();
+        EXPECT_EQ(ShownTabs(), std::vector<std::string>{c.tab});
+        EXPECT_EQ(select->showRunners, c.showRunners);
+        if (!c.showRunners) EXPECT_TRUE(select->hasNotShownBefore);
+        EXPECT_EQ(view->isMainMenuVisible + view->isTopRunnersVisible + view->isRunnerSelectVisible + view->isShopVisible, 1);
+        EXPECT_EQ(view->getIsRunnerPanelActive(), c.showRunners);
+    }
+}
+
+TEST_F(MainMenu, TheTopRunnersTabPressedTwiceRecordsItsEventAgainAndChangesNothingElse) {
+    view->OnTopRunnerButtonPressed();
+    select->hasNotShownBefore = false;
+    view->OnTopRunnerButtonPressed();
+    EXPECT_EQ(EventsNamed(Constants::CHECK_LEADERBOARD_THIS_WEEK), 2);
+    EXPECT_FALSE(select->hasNotShownBefore) << "the second press changed nothing";
+    EXPECT_EQ(ShownTabs(), std::vector<std::string>{"top runners"});
+}
+
+TEST_F(MainMenu, TheSettingsButtonWithTheProfileOpenClosesTheProfileOnly) {
+    menu->ShowUserProfilePanel();
+    EXPECT_TRUE(menu->userProfileVisible);
+    EXPECT_TRUE(BackButtonsOn());
+    menu->ShowSettingsPanel();
+    EXPECT_FALSE(menu->userProfileVisible);
+    EXPECT_FALSE(Shows(menu->userProfilePanel));
+    EXPECT_FALSE(menu->isSettingsVisible) << "the settings do not open";
+    EXPECT_FALSE(Shows(menu->settingsPanel));
+    EXPECT_FALSE(BackButtonsOn());
+}
+
+TEST_F(MainMenu, TheShopTabWithTheSettingsOpenClosesThemAndLeavesTheRunnerHidden) {
+    view->OnRunnerSelectButtonPressed();
+    harness.Step();
+    ASSERT_TRUE(PreviewInView());
+    menu->ShowSettingsPanel();
+    harness.Step();
+    EXPECT_FALSE(PreviewInView()) << "an overlay hides the preview";
+    view->OnShopButtonPressed();
+    harness.Step();
+    EXPECT_FALSE(menu->isSettingsVisible);
+    EXPECT_FALSE(Shows(menu->settingsPanel));
+    EXPECT_FALSE(BackButtonsOn());
+    EXPECT_EQ(ShownTabs(), std::vector<std::string>{"shop"});
+    EXPECT_FALSE(select->showRunners);
+    EXPECT_FALSE(PreviewInView());
+}
+
+TEST_F(MainMenu, ThePreviewComesBackWhenAnOverlayClosesOnTheRunnersTab) {
+    view->OnRunnerSelectButtonPressed();
+    harness.Step();
+    for (void (MainMenuController::*overlay)() :
+         {&MainMenuController::ShowSettingsPanel, &MainMenuController::ShowUserProfilePanel}) {
+        (menu->*overlay)();
+        harness.Step();
+        EXPECT_FALSE(PreviewInView());
+        (menu->*overlay)();
+        harness.Step();
+        EXPECT_TRUE(PreviewInView()) << "closing the overlay brings the preview back";
+    }
+    menu->ShowSpecialPecks();
+    EXPECT_TRUE(menu->isSpecialPecksVisible);
+    EXPECT_TRUE(BackButtonsOn());
+    menu->ShowSettingsPanel();
+    EXPECT_FALSE(menu->isSpecialPecksVisible) << "the settings button closes whichever overlay is open";
+    EXPECT_FALSE(menu->isSettingsVisible);
+}
+
+TEST_F(MainMenu, StepsGoRoundTheRingAndTheMenuShowsTheChosenRunner) {
+    ASSERT_EQ(PlayerData::instance->getSelectedRunner(), 0);
+    int announced = 0;
+    MyEvents::current->onNewRunnerSelected.Subscribe(*select, [&] { ++announced; });
+    select->LeftButtonTap();
+    EXPECT_EQ(PlayerData::instance->getSelectedRunner(), 5) << "left of the first is the last";
+    EXPECT_EQ(select->currentRunnerName->text, "SONIA");
+    EXPECT_TRUE(Shows(select->characterSelectBgs[5]));
+    EXPECT_FALSE(Shows(select->characterSelectBgs[0]));
+    harness.Step();
+    ASSERT_TRUE(menu->currentRunnerInMainMenu);
+    EXPECT_EQ(menu->currentRunnerInMainMenu->name(), "Runner6Sonia(Clone)");
+    select->RightButtonTap();
+    EXPECT_EQ(PlayerData::instance->getSelectedRunner(), 0) << "right of the last is the first";
+    harness.Step();
+    EXPECT_EQ(menu->currentRunnerInMainMenu->name(), "Runner1Zozeri(Clone)");
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(select->runnerSpawnPoint->transform().childCount(), 1 + 6) << "one preview beside the six backdrops";
+}
+
+TEST_F(MainMenu, ATappedRunnerSlidesToTheCentreAndIsTheOneTheRunCreates) {
+    ASSERT_TRUE(TapObject(harness, "RunnerSelectTabButton"));
+    ASSERT_TRUE(TapObject(harness, "RunnerButtonMAZI"));
+    EXPECT_EQ(PlayerData::instance->getSelectedRunner(), 2);
+    EXPECT_TRUE(SelectController::SelectMove);
+    harness.StepSeconds(3.0);
+    // Madam was off the edge until the row slid.
+    ASSERT_TRUE(TapObject(harness, "RunnerButtonMADAM"));
+    EXPECT_EQ(PlayerData::instance->getSelectedRunner(), 3);
+    EXPECT_EQ(GameController::instance->selectedRunner, 3);
+    EXPECT_EQ(select->currentRunnerName->text, "MADAM");
+    harness.StepSeconds(3.0);
+    EXPECT_FALSE(SelectController::SelectMove) << "the row comes to rest";
+    auto* button = engine::GameObject::Find("RunnerButtonMADAM");
+    auto* centre = engine::GameObject::Find("CenterSelect");
+    EXPECT_NEAR(button->transform().position().x, centre->transform().position().x, 0.11f);
+    ASSERT_TRUE(TapObject(harness, "RunnerButtonMADAM"));
+    harness.Step(10);
+    EXPECT_FALSE(SelectController::SelectMove) << "a tap on the centred runner leaves the row where it is";
+}
+
+TEST_F(MainMenu, TheDrawerIgnoresASecondTapWithinItsSlide) {
+    ASSERT_TRUE(TapObject(harness, "InventoryButton"));
+    EXPECT_FALSE(menu->hidden);
+    EXPECT_TRUE(Shows(menu->inventoryMask));
+    ASSERT_TRUE(TapObject(harness, "InventoryButton"));
+    EXPECT_FALSE(menu->hidden) << "the second tap within 1.2 s does nothing";
+    harness.StepSeconds(1.3);
+    ASSERT_TRUE(TapObject(harness, "InventoryButton"));
+    EXPECT_TRUE(menu->hidden);
+    harness.StepSeconds(1.3);
+    EXPECT_FALSE(Shows(menu->inventoryMask)) << "the cover hides once the drawer is out of sight";
+}
+
+TEST_F(MainMenu, EscapeStepsBackOutOfEverythingAndThenAsksToLeave) {
+    ASSERT_TRUE(TapObject(harness, "SettingsButton"));
+    ASSERT_TRUE(menu->isSettingsVisible);
+    ASSERT_TRUE(TapObject(harness, "HowToPlayButton"));
+    Escape();
+    EXPECT_TRUE(menu->isSettingsVisible) << "the how-to-play panel closes first";
+    Escape();
+    EXPECT_FALSE(menu->isSettingsVisible);
+    ASSERT_TRUE(TapObject(harness, "ShopTabButton"));
+    Escape();
+    EXPECT_TRUE(view->isMainMenuVisible);
+    Escape();
+    EXPECT_TRUE(Shows(view->panelExitGame));
+    Escape();
+    EXPECT_FALSE(Shows(view->panelExitGame));
+    EXPECT_FALSE(harness.engine().application().quitRequested());
+}
+
+TEST_F(MainMenu, ATabPressedWhileAnOverlayIsOpenSaysBackAndClosesIt) {
+    ASSERT_TRUE(TapObject(harness, "UserProfileButton"));
+    ASSERT_TRUE(menu->userProfileVisible);
+    ASSERT_TRUE(BackButtonsOn());
+    ASSERT_TRUE(TapObject(harness, "MainMenuTabButton"));
+    EXPECT_FALSE(menu->userProfileVisible);
+    EXPECT_FALSE(BackButtonsOn());
+    EXPECT_TRUE(view->isMainMenuVisible);
+}
+
+}  // namespace
