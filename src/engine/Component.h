@@ -58,6 +58,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
     /// Called when the component is destroyed (also with its object or scene).
     virtual void OnDestroy() {}
+    /// Called when the application goes to the background (true: the window lost the focus or
+    /// was minimised, the phone's app left the screen) and when it comes back (false).
+    virtual void OnApplicationPause(bool pauseStatus) { (void)pauseStatus; }
 
     /// The first component of type T on this object, or null.
     template <class T>

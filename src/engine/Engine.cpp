@@ -176,6 +176,10 @@ void Engine::ForEachLiveComponent(Hook hook) {
     }
 }
 
+void Engine::ApplicationPaused(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void Engine::RunPhysicsSteps() {
     physicsAccumulator += clock.deltaTime();
     constexpr double tolerance = 1e-9;

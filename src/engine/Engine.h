@@ -118,6 +118,9 @@ public:
     /// What draws the frame at the rendering point (nothing when headless).
     void SetRenderer(std::function<void()> renderer) { render = std::move(renderer); }
 
+    /// Tells every live component that the application went to the background or came back.
+    void ApplicationPaused(bool paused);
+
     /// Called by GameObject when a component joins; the engine takes it into the frame.
     void RegisterComponent(Component& component);
     /// Called when an object's place in the active hierarchy changed: wakes, enables or

@@ -242,9 +242,14 @@ void GameManager::DoPlayerHasDied() {
     engine().time().setTimeScale(0.0f);
     SetText(gameOverMessageText, "");
     Show(gameOverPanel, true);
+    SetRunnerFallen(true);
 }
 
 void GameManager::PauseGame() {
+    // A countdown under way gives way to the menu again.
+    ++countdownRun;
+    countingDown = false;
+    if (resumeCountdownText) resumeCountdownText->gameObject().SetActive(false);
     gamePaused = true;
     Show(pausePanel, true);
     isPlayerMobile = false;

@@ -321,6 +321,18 @@ class GameManager : public RunStatus {
     void PauseGame();
     /// Closes the pause menu and runs time again.
     void ResumeGame();
+    /// The pause menu's RESUME: closes the menu and counts 3, 2, 1 on the real clock before time
+    /// runs again, so the runner is not dropped in front of a hurdle (ignored while counting).
+    void ResumeWithCountdown();
+    /// Seconds each number of the resume countdown shows.
+    static constexpr double COUNTDOWN_STEP_SECONDS = 1.0;
+    /// The resume countdown is under way.
+    bool isCountingDown() const { return countingDown; }
+    /// Scene data: the big number of the resume countdown (hidden otherwise).
+    engine::Ref<engine::Text> resumeCountdownText;
+    /// A window that loses the focus while the runner is alive and running (or counting down to
+    /// run) comes back paused with the pause menu up; a dead runner's panel stays as it is.
+    void OnApplicationPause(bool pauseStatus) override;
     /// Asks whether to quit.
     void GoHome();
     /// Leaves the run for the main menu without saving anything.
@@ -380,6 +392,10 @@ class GameManager : public RunStatus {
     void DoPlayerHasDied();
     engine::Task PlayStartSounds();
     engine::Task HitCountdown();
+    engine::Task ResumeCountdown(int run);
+    void SetRunnerFallen(bool fallen);
+    bool countingDown = false;
+    int countdownRun = 0;
     void BindButtons();
     void StartOfRunItems();
     void SwitchEveryPowerUpOff();

@@ -91,6 +91,7 @@ void GameManager::ComeBackToLife() {
     SetText(gameOverMessageText, "");
     ResumeGame();
     playerHasDied = false;
+    SetRunnerFallen(false);
     runnerIsImmune = true;
     Invoke("DeactivateImmunity", REVIVE_IMMUNITY_SECONDS);
 }

@@ -80,6 +80,8 @@ TEST(GameplayHud, PauseBuyAndResumeByTouch) {
     TapOn(fixture, Named("DismissButton"));
     EXPECT_FALSE(fixture.run().purchaseSuccessPanel->activeSelf());
     TapOn(fixture, Named("ResumeButton"));
+    EXPECT_TRUE(GameManager::gamePaused) << "RESUME counts down first";
+    fixture.harness().StepSeconds(3.2);
     EXPECT_FALSE(GameManager::gamePaused);
     EXPECT_EQ(fixture.engine().time().timeScale(), 1.0f);
 }

@@ -181,8 +181,8 @@ void Calabash(PicturePainter& p) {
 
 // A lantern glowing against the dusk: the game's own picture.
 void AppImage(PicturePainter& p) {
-    p.RoundedBox({0.5f, 0.5f}, {0.48f, 0.48f}, 0.12f, Colour(50, 30, 80));
-    p.Disc({0.5f, 0.36f}, 0.42f, Colour(150, 60, 90, 0.55f));
+    p.RoundedBox({0.5f, 0.5f}, {0.44f, 0.44f}, 0.16f, Colour(50, 30, 80));
+    p.Disc({0.5f, 0.4f}, 0.36f, Colour(150, 60, 90, 0.55f));
     p.Disc({0.5f, 0.3f}, 0.3f, Colour(240, 130, 60, 0.45f));
     p.Disc({0.5f, 0.5f}, 0.27f, Colour(255, 200, 90, 0.25f));
     p.Ring({0.5f, 0.8f}, 0.07f, 0.025f, DEEP_GOLD);
@@ -192,7 +192,7 @@ void AppImage(PicturePainter& p) {
     p.Ellipse({0.5f, 0.49f}, {0.045f, 0.08f}, 0.0f, Colour(250, 150, 40));
     p.Ellipse({0.5f, 0.47f}, {0.022f, 0.04f}, 0.0f, Colour(255, 230, 120));
     p.RoundedBox({0.5f, 0.3f}, {0.14f, 0.03f}, 0.02f, DEEP_GOLD);
-    p.Line({0.08f, 0.14f}, {0.92f, 0.14f}, 0.04f, Colour(30, 18, 45));
+    p.Line({0.14f, 0.16f}, {0.86f, 0.16f}, 0.04f, Colour(30, 18, 45));
 }
 
 struct Recipe {

@@ -116,8 +116,10 @@ void FigurePoser::TrackFlags(float dt) {
 }
 
 void FigurePoser::LateUpdate() {
-    float scaled = engine().time().deltaTime();
     engine::Animator* anim = animator.get();
+    // A caught runner falls while the run's clock stands still, so the fall keeps real time.
+    const bool falling = anim && anim->GetBool("playerDie");
+    float scaled = falling ? engine().time().unscaledDeltaTime() : engine().time().deltaTime();
     float dt = scaled * (anim ? anim->speed() : 1.0f);
     glm::vec3 position = transform().position();
     if (scaled > 0.0f && hasLastPosition) {
@@ -193,7 +195,21 @@ FigurePose FigurePoser::RunnerPose(bool running) {
         pose.forearmRight.x = -10.0f;
         Gestures(pose);
     }
-    if (Flag("startPiloting")) {
+    if (Flag("playerDie")) {
+        // Flat on the back across the track, arms thrown out.
+        pose = FigurePose{};
+        pose.body = {-88.0f, 0, 6};
+        pose.bodyShift = {0, -0.78f, -0.55f};
+        pose.head.x = 10.0f;
+        pose.armLeft = {-30, 0, -75};
+        pose.armRight = {-20, 0, 80};
+        pose.forearmLeft.x = -20.0f;
+        pose.forearmRight.x = -35.0f;
+        pose.legLeft = {-8, 0, -10};
+        pose.legRight = {-22, 0, 8};
+        pose.shinLeft.x = 20.0f;
+        pose.shinRight.x = 45.0f;
+    } else if (Flag("startPiloting")) {
         pose = FigurePose{};
         pose.bodyShift = {0, -0.28f + std::sin(t * 3.0f) * 0.04f, 0};
         pose.legLeft = {-80, 0, -12};

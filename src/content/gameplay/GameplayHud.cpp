@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "motion/GameplayController.h"
+#include "run/ControlHints.h"
 #include "run/GameManager.h"
 
 using uikit::Place;
@@ -120,6 +121,21 @@ engine::GameObject& Dialog(engine::GameObject& canvas, const std::string& name,
     return card;
 }
 
+// The first run's control hints: they take no touches, so the run plays on under them.
+void AddControlHints(engine::GameObject& canvas) {
+    engine::GameObject& card = uikit::Panel(canvas, "ControlHints", Place::Centered({0, -120}, {900, 420}), colors::Veil);
+    card.GetComponent<engine::Image>()->raycastTarget = false;
+    const char* lines[] = {"SWIPE \xE2\x86\x90 \xE2\x86\x92  or arrow keys: change lane",
+                           "SWIPE \xE2\x86\x91  or \xE2\x86\x91: jump",
+                           "SWIPE \xE2\x86\x93  or \xE2\x86\x93: roll",
+                           "DOUBLE TAP: throw a coconut"};
+    for (int i = 0; i < 4; ++i) {
+        uikit::Label(card, "Hint", lines[i], Place::FromTop(30.0f + 92.0f * static_cast<float>(i), {860, 90}), 44,
+                     i == 3 ? colors::Dim : colors::Ink);
+    }
+    card.AddComponent<ControlHints>().hints = card;
+}
+
 }  // namespace
 
 void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
@@ -181,10 +197,16 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
         if (slider) slider->InventoryButton();
     });
 
+    AddControlHints(canvas);
     engine::GameObject& pauseCard = Dialog(canvas, "PausePanel", "PAUSED", {920, 1380});
     run.pausePanel = pauseCard.transform().parent()->gameObject();
     BindTo(uikit::Button(pauseCard, "ResumeButton", "RESUME", Place::FromTop(200, {640, 130})), run,
-           &GameManager::ResumeGame);
+           &GameManager::ResumeWithCountdown);
+    engine::Text& countdown =
+        uikit::Label(canvas, "ResumeCountdownText", "3", Place::Centered({0, 150}, {600, 400}), 320, colors::Lantern);
+    countdown.bold = true;
+    countdown.gameObject().SetActive(false);
+    run.resumeCountdownText = &countdown;
     BindTo(uikit::Button(pauseCard, "PlayAgainButton", "RESTART", Place::FromTop(350, {640, 130})),
            run, &GameManager::DoPlayAgain);
     BindTo(uikit::Button(pauseCard, "HomeButton", "HOME", Place::FromTop(500, {640, 130}),

@@ -8,7 +8,7 @@ void PauseKey::Update() {
     if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
     GameManager* run = GameManager::instance.get();
     if (!run || run->isBare() || GameManager::playerHasDied) return;
-    if (!GameManager::gamePaused) {
+    if (!GameManager::gamePaused || run->isCountingDown()) {
         run->PauseGame();
         return;
     }
@@ -22,5 +22,5 @@ void PauseKey::Update() {
         run->DoNoQuit();
         return;
     }
-    run->ResumeGame();
+    run->ResumeWithCountdown();
 }

@@ -106,10 +106,12 @@ void DesktopPlatform::SetBackground(bool inBackground) {
     if (inBackground) {
         input.CancelTouches();
         engine.log().Write("The game went to the background: paused");
+        engine.ApplicationPaused(true);
     } else {
         // The time spent away is not played.
         resumeClock = true;
         engine.log().Write("The game came back from the background");
+        engine.ApplicationPaused(false);
     }
 }
 

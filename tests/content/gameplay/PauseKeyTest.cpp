@@ -30,6 +30,14 @@ TEST_F(PauseKeyTest, EscapeOpensThePauseMenuAndStepsBackOutPanelByPanel) {
     EXPECT_TRUE(GameManager::gamePaused);
 
     Escape();
+    EXPECT_FALSE(Shown(run->pausePanel)) << "the menu closes and the countdown begins";
+    EXPECT_TRUE(run->isCountingDown());
+    Escape();
+    EXPECT_TRUE(Shown(run->pausePanel)) << "during the countdown the key brings the menu back";
+    EXPECT_FALSE(run->isCountingDown());
+
+    Escape();
+    harness.StepSeconds(3.2);
     EXPECT_FALSE(GameManager::gamePaused);
     EXPECT_FALSE(Shown(run->pausePanel));
     EXPECT_EQ(harness.engine().time().timeScale(), 1.0f);
