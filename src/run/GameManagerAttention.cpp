@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Constants.h"
 #include "run/GameManager.h"
-#include "run/RunSupport.h"
+#include "motion/RunSupport.h"
 
 using runsupport::Show;
 
