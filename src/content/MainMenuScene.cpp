@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "frontend/BackKey.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/SettingsController.h"
@@ -177,11 +178,29 @@ void AddExitQuestion(engine::GameObject& layer, ViewController& view) {
 
 // Escape or the phone's back button: the innermost thing open closes first; on the main page
 // with nothing open it asks whether to leave the game.
-void AddBackKey(engine::Engine& engine, MainMenuController& menu, ViewController& view, SettingsController& settings) {
+// The way out of what the daily reward opens over the menu: its LATER or CLOSE button.
+bool CloseDailyReward(engine::GameObject& layer) {
+    for (engine::Button* button : layer.GetComponentsInChildren<engine::Button>()) {
+        const std::string& name = button->gameObject().name();
+        if ((name != "LaterButton" && name != "CloseRewardPanelButton") || !button->isActiveAndEnabled()) continue;
+        // The spinner slides off the screen rather than hiding.
+        const engine::Rect at = engine::Widget::Of(button->gameObject()).ScreenRect();
+        const engine::Application& app = layer.engine().application();
+        if (at.max.x < 0 || at.min.x > static_cast<float>(app.screenWidth()) || at.max.y < 0 ||
+            at.min.y > static_cast<float>(app.screenHeight()))
+            continue;
+        return button->Click();
+    }
+    return false;
+}
+
+void AddBackKey(engine::Engine& engine, MainMenuController& menu, ViewController& view, SettingsController& settings,
+                engine::GameObject& overlayLayer) {
     auto& key = engine.CreateObject("BackKey").AddComponent<BackKey>();
     key.onBack = [menu = engine::Ref<MainMenuController>(menu), view = engine::Ref<ViewController>(view),
-                  settings = engine::Ref<SettingsController>(settings)] {
+                  settings = engine::Ref<SettingsController>(settings), layer = engine::Ref<engine::GameObject>(overlayLayer)] {
         if (!menu || !view) return;
+        if (layer && CloseDailyReward(*layer)) return;
         auto showing = [](const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); };
         if (showing(menu->messagePanel)) {
             menu->DismissMessagePanel();
@@ -264,5 +283,5 @@ void BuildMainMenuScene(engine::Engine& engine) {
     view.savingPlayerDataPanel = AddBusyPanel(dialogs, "SavingPlayerDataPanel", "Saving your progress...");
     view.exitMessagePanel = AddMessage(dialogs, "ExitMessagePanel", "NOT SAVED", view.exitMessageText, view.exitRetryButton,
                                        view.exitStayButton, "STAY");
-    AddBackKey(engine, menu, view, *settings.controller);
+    AddBackKey(engine, menu, view, *settings.controller, overlayLayer);
 }

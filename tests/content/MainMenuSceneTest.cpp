@@ -6,6 +6,7 @@
 #include "content/SceneCatalog.h"
 #include "e2e/ScreenTaps.h"
 #include "engine/SceneHarness.h"
+#include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
 #include "foundation/GameController.h"
 #include "foundation/MyEvents.h"
@@ -29,6 +30,8 @@ class MainMenu : public ::testing::Test {
         RegisterScenes(harness.engine());
         ASSERT_TRUE(harness.Load("MainMenuScene"));
         harness.Step();
+        // The daily spin may open over the menu; these tests are about what lies under it.
+        if (engine::GameObject::Find("LaterButton")) ASSERT_TRUE(TapObject(harness, "LaterButton"));
         menu = harness.engine().FindObjectOfType<MainMenuController>();
         view = harness.engine().FindObjectOfType<ViewController>();
         select = harness.engine().FindObjectOfType<RunnerSelectMenuController>();
@@ -224,6 +227,19 @@ TEST_F(MainMenu, EscapeStepsBackOutOfEverythingAndThenAsksToLeave) {
     Escape();
     EXPECT_FALSE(Shows(view->panelExitGame));
     EXPECT_FALSE(harness.engine().application().quitRequested());
+}
+
+TEST_F(MainMenu, EscapeFirstClosesTheDailySpinWhenItOpensOverTheMenu) {
+    ASSERT_TRUE(harness.Load("MainMenuScene"));
+    harness.Step(3);
+    view = harness.engine().FindObjectOfType<ViewController>();
+    auto* later = engine::GameObject::Find("LaterButton");
+    ASSERT_NE(later, nullptr);
+    auto onScreen = [&] { return later->GetComponent<engine::Widget>()->ScreenRect().max.x > 0; };
+    if (!onScreen()) GTEST_SKIP() << "no spin is offered to this player";
+    Escape();
+    EXPECT_FALSE(onScreen());
+    EXPECT_FALSE(Shows(view->panelExitGame)) << "one press, one step back";
 }
 
 TEST_F(MainMenu, ATabPressedWhileAnOverlayIsOpenSaysBackAndClosesIt) {

@@ -48,6 +48,12 @@ class WholeSession : public Session {
         game->Step();
         return *game->engine().FindObjectOfType<SummaryController>();
     }
+    // The daily spin may open over the menu when the player arrives; a player closes it.
+    void Arrive(bool tapToSignIn) {
+        ASSERT_NO_FATAL_FAILURE(ReachMenu(tapToSignIn));
+        game->Step(3);
+        if (engine::GameObject::Find("LaterButton")) ASSERT_TRUE(TapObject(*game, "LaterButton"));
+    }
     void ExpectServerHoldsTheProfile(const char* when) {
         SCOPED_TRACE(when);
         online::RecordValues stored = StoredRecord();
@@ -57,7 +63,7 @@ class WholeSession : public Session {
 
 TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain) {
     Launch();
-    ASSERT_NO_FATAL_FAILURE(ReachMenu(true));
+    ASSERT_NO_FATAL_FAILURE(Arrive(true));
     ASSERT_NO_FATAL_FAILURE(Play());
     auto [score, asa] = RunUntilCaught();
     SummaryController& summary = Finish();
@@ -72,7 +78,8 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     Finish();
     ASSERT_TRUE(TapObject(*game, "MainMenuButton"));
     ASSERT_EQ(Scene(), "MainMenuScene");
-    game->Step();
+    game->Step(3);
+    if (engine::GameObject::Find("LaterButton")) ASSERT_TRUE(TapObject(*game, "LaterButton"));
     ExpectServerHoldsTheProfile("after playing again");
 
     // Music off survives a restart.
@@ -81,7 +88,7 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     ASSERT_TRUE(TapObject(*game, "MusicButton"));
     EXPECT_FALSE(GameController::instance->isMusicOn);
     Launch();
-    ASSERT_NO_FATAL_FAILURE(ReachMenu(false));
+    ASSERT_NO_FATAL_FAILURE(Arrive(false));
     EXPECT_FALSE(GameController::instance->isMusicOn) << "the switch was kept on the device";
     ASSERT_TRUE(TapObject(*game, "SettingsButton"));
     EXPECT_TRUE(engine::GameObject::Find("MusicOff")) << "the settings show music off";
@@ -105,7 +112,8 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     RunUntilCaught();
     Finish();
     ASSERT_TRUE(TapObject(*game, "MainMenuButton"));
-    game->Step();
+    game->Step(3);
+    if (engine::GameObject::Find("LaterButton")) ASSERT_TRUE(TapObject(*game, "LaterButton"));
 
     // Logging out and signing in again brings back the record the server keeps.
     ASSERT_TRUE(TapObject(*game, "SettingsButton"));
@@ -113,7 +121,7 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     ASSERT_TRUE(TapObject(*game, "LogoutButton"));
     ASSERT_EQ(Scene(), "LoginScene");
     ASSERT_TRUE(WaitFor(*game, SceneIs(*game, "MainMenuScene"))) << Log();
-    game->Step();
+    game->Step(3);
     EXPECT_EQ(AsPairs(online::RecordValues::FromProfile(*PlayerData::instance).Form()), AsPairs(before.Form()));
     EXPECT_EQ(PlayerData::instance->getSelectedRunner(), chosen);
     ExpectServerHoldsTheProfile("at the end");
