@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ class Collider2D;
 class Engine;
 class GameObject;
 class Transform;
+
+/// The per-frame hooks a component class overrides; the engine calls only those.
+enum FrameHooks : unsigned char { HookNone = 0, HookUpdate = 1, HookLateUpdate = 2, HookFixedUpdate = 4 };
 
 /// A behaviour attached to a game object. The engine calls its hooks in the frame order; a
 /// component never touches its object from its constructor (use Awake).
@@ -108,8 +112,18 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledNotified = false;
+    unsigned char hooks = HookNone;
     std::vector<std::pair<std::string, std::function<void()>>> calls;
 };
+
+/// The per-frame hooks class T declares (itself or through a base other than Component).
+template <class T>
+constexpr unsigned char FrameHooksOf() {
+    using Inherited = void (Component::*)();
+    return static_cast<unsigned char>((std::is_same_v<decltype(&T::Update), Inherited> ? 0 : HookUpdate) |
+                                      (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : HookLateUpdate) |
+                                      (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : HookFixedUpdate));
+}
 
 }  // namespace engine
 

@@ -89,7 +89,9 @@ GameObject& Engine::Instantiate(const Template& recipe, Transform& parent) {
 }
 
 void Engine::RegisterComponent(Component& component) {
-    componentList.push_back(&component);
+    if (component.hooks & HookUpdate) updaters.push_back(&component);
+    if (component.hooks & HookLateUpdate) lateUpdaters.push_back(&component);
+    if (component.hooks & HookFixedUpdate) fixedUpdaters.push_back(&component);
     pendingAwake.emplace_back(&component);
     FlushAwake();
 }
@@ -165,11 +167,11 @@ void Engine::RunStarts() {
 }
 
 template <class Hook>
-void Engine::ForEachLiveComponent(Hook hook) {
+void Engine::ForEachLiveComponent(const std::vector<Component*>& list, Hook hook) {
     // Components added during the pass start next frame; the list only grows until the frame ends.
-    const std::size_t count = componentList.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = componentList[i];
+        Component* component = list[i];
         if (component->started && component->isEnabled && component->owner->activeInHierarchy()) {
             hook(*component);
         }
@@ -186,7 +188,7 @@ void Engine::RunPhysicsSteps() {
     while (physicsAccumulator + tolerance >= Time::FIXED_STEP) {
         physicsAccumulator -= Time::FIXED_STEP;
         clock.SetInFixedStep(true);
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveComponent(fixedUpdaters, [](Component& c) { c.FixedUpdate(); });
         physicsWorld.Step(static_cast<float>(Time::FIXED_STEP));
         clock.SetInFixedStep(false);
         RunStarts();
@@ -301,7 +303,8 @@ void Engine::ApplyDestruction() {
 void Engine::RemoveDestroyed() {
     if (!anyDestroyed) return;
     anyDestroyed = false;
-    std::erase_if(componentList, [](Component* component) { return component->gameObject().destroyRequested; });
+    auto doomed = [](Component* component) { return component->gameObject().destroyRequested; };
+    for (auto* list : {&updaters, &lateUpdaters, &fixedUpdaters}) std::erase_if(*list, doomed);
     // Objects of one tree go together, so no survivor points at a deleted parent or child.
     std::erase_if(objectList, [](const std::unique_ptr<GameObject>& object) { return object->destroyRequested; });
 }
@@ -344,10 +347,10 @@ void Engine::Frame(double realSeconds) {
     RunStarts();
     RunPhysicsSteps();
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(updaters, [](Component& c) { c.Update(); });
     RunScheduledCalls();
     taskScheduler.ResumeReady();
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(lateUpdaters, [](Component& c) { c.LateUpdate(); });
     audioSystem.Advance(clock.unscaledDeltaTime());
     if (render) render();
     taskScheduler.ResumeEndOfFrame();

@@ -143,7 +143,7 @@ private:
     };
 
     template <class Hook>
-    void ForEachLiveComponent(Hook hook);
+    static void ForEachLiveComponent(const std::vector<Component*>& list, Hook hook);
     void FlushAwake();
     void RunStarts();
     void RunPhysicsSteps();
@@ -174,7 +174,10 @@ private:
     std::function<void()> render;
 
     std::vector<std::unique_ptr<GameObject>> objectList;
-    std::vector<Component*> componentList;
+    // The components of each per-frame pass, in the order they joined.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
+    std::vector<Component*> fixedUpdaters;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<Ref<Component>> pendingStart;
     bool flushingAwake = false;

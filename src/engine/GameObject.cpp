@@ -10,9 +10,10 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, unsigned char hooks) {
     Component& attached = *component;
     attached.owner = this;
+    attached.hooks = hooks;
     componentList.push_back(std::move(component));
     attached.Attached();
     owningEngine->RegisterComponent(attached);

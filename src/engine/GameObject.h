@@ -13,6 +13,8 @@ namespace engine {
 
 class Component;
 class Engine;
+template <class T>
+constexpr unsigned char FrameHooksOf();
 
 /// A thing in a scene: a name, a tag, an active flag, a transform and its components.
 /// Created and destroyed only through the engine.
@@ -52,7 +54,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooksOf<T>());
         return added;
     }
     /// The first component of type T, or null.
@@ -94,7 +96,7 @@ public:
 private:
     friend class Engine;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, unsigned char hooks);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInTree) return;

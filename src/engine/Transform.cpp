@@ -7,45 +7,83 @@
 
 namespace engine {
 
-glm::mat4 Transform::localToWorld() const {
+const Transform::WorldPlacement& Transform::world() const {
+    if (!stale) return cached;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
                       glm::scale(glm::mat4(1.0f), localScl);
-    return parentTransform ? parentTransform->localToWorld() * local : local;
+    if (parentTransform) {
+        const WorldPlacement& up = parentTransform->world();
+        cached.matrix = up.matrix * local;
+        cached.position = glm::vec3(up.matrix * glm::vec4(localPos, 1.0f));
+        cached.rotation = up.rotation * localRot;
+        cached.scale = up.scale * localScl;
+    } else {
+        cached = WorldPlacement{local, localPos, localRot, localScl};
+    }
+    stale = false;
+    return cached;
 }
 
-glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+const glm::mat4& Transform::worldToLocal() const {
+    const glm::mat4& matrix = world().matrix;
+    if (inverseStale) {
+        inverseCached = glm::inverse(matrix);
+        inverseStale = false;
+    }
+    return inverseCached;
 }
+
+void Transform::Changed() {
+    if (stale) return;
+    stale = true;
+    inverseStale = true;
+    for (TransformListener* listener : listeners) listener->TransformChanged(*this);
+    for (Transform* child : childList) child->Changed();
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), &listener), listeners.end());
+}
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    localPos = p;
+    Changed();
+}
+
+void Transform::setLocalRotation(glm::quat r) {
+    localRot = r;
+    Changed();
+}
+
+void Transform::setLocalScale(glm::vec3 s) {
+    localScl = s;
+    Changed();
+}
+
+glm::vec3 Transform::position() const { return world().position; }
 
 void Transform::setPosition(glm::vec3 worldPosition) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition;
+    setLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
-glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
-}
+glm::quat Transform::rotation() const { return world().rotation; }
 
 void Transform::setRotation(glm::quat worldRotation) {
-    localRot = parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation
-                               : worldRotation;
+    setLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 
-glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
-}
+glm::vec3 Transform::lossyScale() const { return world().scale; }
 
-void Transform::Rotate(glm::vec3 eulerDegrees) {
-    localRot = localRot * glm::quat(glm::radians(eulerDegrees));
-}
+void Transform::Rotate(glm::vec3 eulerDegrees) { setLocalRotation(localRot * glm::quat(glm::radians(eulerDegrees))); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -55,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Unlink();
     parentTransform = newParent;
     if (newParent) newParent->childList.push_back(this);
+    Changed();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -67,6 +106,7 @@ void Transform::Unlink() {
     auto& siblings = parentTransform->childList;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    Changed();
 }
 
 Transform* Transform::GetChild(int index) const {

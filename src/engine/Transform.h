@@ -8,8 +8,20 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
-/// Position, rotation and scale of a game object, relative to its parent.
+/// Hears when a transform's place in the world may have changed (it, or one of its parents, moved).
+class TransformListener {
+public:
+    /// Called when `moved` first changes after its world placement was last read.
+    virtual void TransformChanged(Transform& moved) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
+/// Position, rotation and scale of a game object, relative to its parent. The world placement is
+/// kept once worked out, until this transform or one of its parents changes.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
@@ -19,13 +31,13 @@ public:
 
     /// Position in the parent's space.
     glm::vec3 localPosition() const { return localPos; }
-    void setLocalPosition(glm::vec3 p) { localPos = p; }
+    void setLocalPosition(glm::vec3 p);
     /// Rotation in the parent's space.
     glm::quat localRotation() const { return localRot; }
-    void setLocalRotation(glm::quat r) { localRot = r; }
+    void setLocalRotation(glm::quat r);
     /// Scale in the parent's space.
     glm::vec3 localScale() const { return localScl; }
-    void setLocalScale(glm::vec3 s) { localScl = s; }
+    void setLocalScale(glm::vec3 s);
 
     /// Position in the world.
     glm::vec3 position() const;
@@ -49,7 +61,7 @@ public:
     void Translate(glm::vec3 offset) { setPosition(position() + offset); }
 
     /// Local-to-world matrix.
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const { return world().matrix; }
     /// Maps a point from this transform's space to the world.
     glm::vec3 TransformPoint(glm::vec3 local) const;
     /// Maps a world point into this transform's space.
@@ -70,13 +82,36 @@ public:
     /// True when this transform is `other` or one of its descendants.
     bool IsChildOf(const Transform& other) const;
 
+    /// Tells `listener` of every change of this transform's world placement, until removed.
+    void AddListener(TransformListener& listener) { listeners.push_back(&listener); }
+    void RemoveListener(TransformListener& listener);
+
 private:
+    struct WorldPlacement {
+        glm::mat4 matrix{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+
+    /// The world placement, worked out again when stale (parents first).
+    const WorldPlacement& world() const;
+    const glm::mat4& worldToLocal() const;
+    /// Marks this transform and its children stale, telling their listeners.
+    void Changed();
+
     GameObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;
     glm::vec3 localPos{0.0f};
     glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScl{1.0f};
+    std::vector<TransformListener*> listeners;
+    // A stale transform's children are stale too, so marking stops at the first stale one.
+    mutable WorldPlacement cached;
+    mutable glm::mat4 inverseCached{1.0f};
+    mutable bool stale = true;
+    mutable bool inverseStale = true;
 };
 
 }  // namespace engine
