@@ -273,7 +273,10 @@ void Engine::DestroyTree(GameObject& object, std::vector<GameObject*>& doomed) {
         }
     }
     for (GameObject* member : tree) {
-        for (const auto& component : member->components()) component->Detached();
+        for (const auto& component : member->components()) {
+            component->Detached();
+            taskScheduler.StopAll(*component);
+        }
         doomed.push_back(member);
     }
     anyDestroyed = true;

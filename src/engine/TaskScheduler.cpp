@@ -115,39 +115,58 @@ const Time& TaskScheduler::CurrentTime() {
 }
 
 TaskScheduler::~TaskScheduler() {
-    for (auto& entry : entries) entry->root.destroy();
+    for (auto& [id, entry] : entries) entry->root.destroy();
+}
+
+namespace {
+std::uint64_t OwnerKey(const Component& owner) {
+    ObjectId id = owner.objectId();
+    return (std::uint64_t{id.generation} << 32) | id.index;
+}
+}  // namespace
+
+TaskEntry* TaskScheduler::Find(std::uint64_t id) const {
+    auto found = entries.find(id);
+    return found == entries.end() ? nullptr : found->second.get();
 }
 
 TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     if (!task.valid()) return {};
-    auto entry = std::make_unique<TaskEntry>();
-    entry->id = nextId++;
-    entry->owner = &owner;
-    entry->root = task.release();
-    entry->leaf = entry->root;
-    TaskEntry& started = *entry;
-    entries.push_back(std::move(entry));
-    Resume(started);
-    return TaskHandle{started.id};
+    auto made = std::make_unique<TaskEntry>();
+    TaskEntry& entry = *made;
+    entry.id = nextId++;
+    entry.owner = &owner;
+    entry.root = task.release();
+    entry.leaf = entry.root;
+    entry.ownerKey = OwnerKey(owner);
+    TaskEntry*& first = firstOfOwner[entry.ownerKey];
+    entry.nextOfOwner = first;
+    if (first) first->previousOfOwner = &entry;
+    first = &entry;
+    entries.emplace(entry.id, std::move(made));
+    Resume(entry);
+    return TaskHandle{entry.id};
 }
 
 void TaskScheduler::Stop(TaskHandle handle) {
-    for (auto& entry : entries) {
-        if (entry->id == handle.id) entry->stopped = true;
+    if (TaskEntry* entry = Find(handle.id)) {
+        entry->stopped = true;
+        Drop(*entry);
     }
 }
 
 void TaskScheduler::StopAll(const Component& owner) {
-    for (auto& entry : entries) {
-        if (entry->owner.get() == &owner) entry->stopped = true;
+    auto first = firstOfOwner.find(OwnerKey(owner));
+    if (first == firstOfOwner.end()) return;
+    for (TaskEntry* entry = first->second; entry; entry = entry->nextOfOwner) {
+        entry->stopped = true;
+        Drop(*entry);
     }
 }
 
 bool TaskScheduler::IsRunning(TaskHandle handle) const {
-    for (const auto& entry : entries) {
-        if (entry->id == handle.id) return IsAlive(*entry);
-    }
-    return false;
+    const TaskEntry* entry = Find(handle.id);
+    return entry && IsAlive(*entry);
 }
 
 bool TaskScheduler::IsAlive(const TaskEntry& entry) const {
@@ -168,33 +187,107 @@ bool TaskScheduler::IsReady(const TaskEntry& entry) const {
 }
 
 void TaskScheduler::Resume(TaskEntry& entry) {
-    CurrentScope scope(&entry, time);
-    entry.wait = TaskWait::None;
-    entry.request.reset();
-    entry.leaf.resume();
-}
-
-void TaskScheduler::ResumeWhere(bool endOfFrame) {
-    // Tasks started while resuming are appended and have already run their first part.
-    const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TaskEntry& entry = *entries[i];
-        if (!IsAlive(entry)) continue;
-        if ((entry.wait == TaskWait::EndOfFrame) != endOfFrame) continue;
-        if (IsReady(entry)) Resume(entry);
+    {
+        CurrentScope scope(&entry, time);
+        entry.wait = TaskWait::None;
+        entry.request.reset();
+        entry.leaf.resume();
+    }
+    if (IsAlive(entry)) {
+        File(entry);
+    } else {
+        Drop(entry);
     }
 }
 
-void TaskScheduler::ResumeReady() { ResumeWhere(false); }
+void TaskScheduler::File(TaskEntry& entry) {
+    switch (entry.wait) {
+        case TaskWait::ScaledTime: scaledTimers.emplace(entry.until, entry.id); break;
+        case TaskWait::RealTime: realTimers.emplace(entry.until, entry.id); break;
+        case TaskWait::NextFrame: nextFrame.push_back(entry.id); break;
+        case TaskWait::EndOfFrame: endOfFrame.push_back(entry.id); break;
+        case TaskWait::None:
+        case TaskWait::Request:
+        case TaskWait::OtherTask: polled.push_back(entry.id); break;
+    }
+}
 
-void TaskScheduler::ResumeEndOfFrame() { ResumeWhere(true); }
+void TaskScheduler::Unfile(const TaskEntry& entry) {
+    // The lists are read within a frame and skip tasks that are gone; only the timers keep them.
+    if (entry.wait == TaskWait::ScaledTime) scaledTimers.erase({entry.until, entry.id});
+    if (entry.wait == TaskWait::RealTime) realTimers.erase({entry.until, entry.id});
+}
+
+void TaskScheduler::Drop(TaskEntry& entry) {
+    if (entry.dropping) return;
+    entry.dropping = true;
+    Unfile(entry);
+    dropped.push_back(entry.id);
+}
+
+void TaskScheduler::TakeDue(Timers& timers, double now) {
+    auto end = timers.begin();
+    while (end != timers.end() && end->first <= now) due.push_back((end++)->second);
+    timers.erase(timers.begin(), end);
+}
+
+void TaskScheduler::ResumeInStartOrder() {
+    // Ids grow with every start, so their order is the order the tasks were started in. Tasks
+    // started while these run have already run their first part and wait for a later pass.
+    std::sort(due.begin(), due.end());
+    for (std::uint64_t id : due) {
+        TaskEntry* entry = Find(id);
+        if (!entry || entry->dropping) continue;
+        if (!IsAlive(*entry)) {
+            Drop(*entry);
+        } else if (!IsReady(*entry)) {
+            File(*entry);
+        } else {
+            Resume(*entry);
+        }
+    }
+    due.clear();
+}
+
+void TaskScheduler::ResumeReady() {
+    due.clear();
+    TakeDue(scaledTimers, time.time());
+    TakeDue(realTimers, time.unscaledTime());
+    std::erase_if(nextFrame, [this](std::uint64_t id) {
+        const TaskEntry* entry = Find(id);
+        if (entry && !entry->dropping && !IsReady(*entry)) return false;
+        due.push_back(id);
+        return true;
+    });
+    due.insert(due.end(), polled.begin(), polled.end());
+    polled.clear();
+    ResumeInStartOrder();
+}
+
+void TaskScheduler::ResumeEndOfFrame() {
+    due.clear();
+    std::swap(due, endOfFrame);
+    ResumeInStartOrder();
+}
 
 void TaskScheduler::DropFinished() {
     // Destroying a frame may destroy components' sub-tasks, never start new ones.
-    auto dead = std::stable_partition(entries.begin(), entries.end(),
-                                      [this](const auto& entry) { return IsAlive(*entry); });
-    for (auto it = dead; it != entries.end(); ++it) (*it)->root.destroy();
-    entries.erase(dead, entries.end());
+    for (std::size_t i = 0; i < dropped.size(); ++i) {
+        auto found = entries.find(dropped[i]);
+        if (found == entries.end()) continue;
+        TaskEntry& entry = *found->second;
+        if (entry.previousOfOwner) {
+            entry.previousOfOwner->nextOfOwner = entry.nextOfOwner;
+        } else if (entry.nextOfOwner) {
+            firstOfOwner[entry.ownerKey] = entry.nextOfOwner;
+        } else {
+            firstOfOwner.erase(entry.ownerKey);
+        }
+        if (entry.nextOfOwner) entry.nextOfOwner->previousOfOwner = entry.previousOfOwner;
+        entry.root.destroy();
+        entries.erase(found);
+    }
+    dropped.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -27,9 +30,17 @@ struct TaskEntry {
     std::shared_ptr<WebRequest> request;
     std::uint64_t awaited = 0;
     bool stopped = false;
+    /// Set once the task is due to be destroyed at the end of the frame.
+    bool dropping = false;
+    /// The other tasks of the same owner, so that an owner's end reaches exactly its tasks.
+    std::uint64_t ownerKey = 0;
+    TaskEntry* previousOfOwner = nullptr;
+    TaskEntry* nextOfOwner = nullptr;
 };
 
-/// Runs the resumable tasks of every component; tasks die with their owner.
+/// Runs the resumable tasks of every component; tasks die with their owner. Waiting tasks sit in
+/// timer queues (scaled and real time) and in next-frame and end-of-frame lists, so a frame costs
+/// in proportion to the tasks that wake; web-request and other-task waits are polled.
 class TaskScheduler {
 public:
     explicit TaskScheduler(const Time& time) : time(time) {}
@@ -60,13 +71,31 @@ public:
     static const Time& CurrentTime();
 
 private:
+    using Timers = std::set<std::pair<double, std::uint64_t>>;
+
+    TaskEntry* Find(std::uint64_t id) const;
     bool IsReady(const TaskEntry& entry) const;
-    void Resume(TaskEntry& entry);
     bool IsAlive(const TaskEntry& entry) const;
-    void ResumeWhere(bool endOfFrame);
+    /// Resumes the task up to its next wait, then files it under that wait.
+    void Resume(TaskEntry& entry);
+    void File(TaskEntry& entry);
+    void Unfile(const TaskEntry& entry);
+    /// Marks the task for destruction at the end of the frame.
+    void Drop(TaskEntry& entry);
+    void TakeDue(Timers& timers, double now);
+    /// Resumes the listed tasks that are ready, in the order they were started.
+    void ResumeInStartOrder();
 
     const Time& time;
-    std::vector<std::unique_ptr<TaskEntry>> entries;
+    std::unordered_map<std::uint64_t, std::unique_ptr<TaskEntry>> entries;
+    std::unordered_map<std::uint64_t, TaskEntry*> firstOfOwner;
+    Timers scaledTimers;
+    Timers realTimers;
+    std::vector<std::uint64_t> nextFrame;
+    std::vector<std::uint64_t> endOfFrame;
+    std::vector<std::uint64_t> polled;
+    std::vector<std::uint64_t> dropped;
+    std::vector<std::uint64_t> due;
     std::uint64_t nextId = 1;
 };
 

@@ -3,6 +3,7 @@
 #include "Probe.h"
 #include "engine/SceneHarness.h"
 
+using engine::GameObject;
 using engine::SceneHarness;
 using engine::Task;
 
@@ -149,4 +150,87 @@ TEST(Tasks, RefusedOnAnInactiveObject) {
     EXPECT_EQ(runner.StartCoroutine(runner.Jump(1.0)).id, 0u);
     EXPECT_TRUE(runner.steps.empty());
     EXPECT_TRUE(h.Logged("inactive"));
+}
+
+namespace {
+
+// Tasks that write what they did into a shared journal, to check the order in which they wake.
+class Journal : public engine::Component {
+public:
+    std::vector<std::string> lines;
+
+    Task Wake(std::string name, double seconds) {
+        co_await engine::WaitForSeconds{seconds};
+        lines.push_back(name);
+    }
+    Task WakeReal(std::string name, double seconds) {
+        co_await engine::WaitForSecondsRealtime{seconds};
+        lines.push_back(name);
+    }
+    Task WakeNextFrame(std::string name) {
+        co_await engine::NextFrame{};
+        lines.push_back(name);
+    }
+    // Starts a task with no wait left, then waits no time itself: neither runs again this pass.
+    Task Spawner() {
+        co_await engine::WaitForSeconds{0.0};
+        lines.push_back("spawner");
+        StartCoroutine(Wake("spawned", 0.0));
+        co_await engine::WaitForSeconds{0.0};
+        lines.push_back("spawner again");
+    }
+};
+
+}  // namespace
+
+TEST(Tasks, TasksDueInOneFrameWakeInTheOrderTheyWereStarted) {
+    SceneHarness h;
+    auto& journal = h.engine().CreateObject("Journal").AddComponent<Journal>();
+    // Due at different times within the same frame, and on different clocks.
+    journal.StartCoroutine(journal.Wake("a", 0.010));
+    journal.StartCoroutine(journal.WakeReal("b", 0.001));
+    journal.StartCoroutine(journal.WakeNextFrame("c"));
+    journal.StartCoroutine(journal.Wake("d", 0.005));
+    h.Step();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(Tasks, ATaskWithNoWaitLeftStartedDuringThePassRunsNextFrame) {
+    SceneHarness h;
+    auto& journal = h.engine().CreateObject("Journal").AddComponent<Journal>();
+    journal.StartCoroutine(journal.Spawner());
+    h.Step();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"spawner"}));
+    h.Step();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"spawner", "spawner again", "spawned"}));
+}
+
+TEST(Tasks, RealTimeWaitsGoOnWhileTheTimeRateIsZero) {
+    SceneHarness h;
+    auto& journal = h.engine().CreateObject("Journal").AddComponent<Journal>();
+    h.engine().time().setTimeScale(0.0f);
+    journal.StartCoroutine(journal.Wake("scaled", 0.5));
+    journal.StartCoroutine(journal.WakeReal("real", 0.5));
+    h.StepSeconds(0.6);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"real"}));
+}
+
+TEST(Tasks, StoppedAndOrphanedWaitsAreGoneAtTheEndOfTheFrame) {
+    SceneHarness h;
+    auto& keeper = h.engine().CreateObject("Keeper").AddComponent<Journal>();
+    GameObject& doomedObject = h.engine().CreateObject("Doomed");
+    auto& doomed = doomedObject.AddComponent<Journal>();
+    std::vector<engine::TaskHandle> stopped;
+    for (int i = 0; i < 50; ++i) {
+        stopped.push_back(keeper.StartCoroutine(keeper.Wake("stopped", 1.0)));
+        doomed.StartCoroutine(doomed.Wake("orphan", 1.0));
+    }
+    engine::TaskHandle kept = keeper.StartCoroutine(keeper.Wake("kept", 1.0));
+    for (engine::TaskHandle handle : stopped) keeper.StopCoroutine(handle);
+    h.engine().Destroy(doomedObject);
+    h.Step();
+    EXPECT_EQ(h.engine().tasks().count(), 1u);
+    EXPECT_TRUE(h.engine().tasks().IsRunning(kept));
+    h.StepSeconds(1.1);
+    EXPECT_EQ(keeper.lines, (std::vector<std::string>{"kept"}));
 }
