@@ -22,19 +22,27 @@ bool OverlapsAcross(const Bounds& a, const Bounds& b, int axis) {
     return true;
 }
 
-}  // namespace
-
-Bounds CharacterController::bounds() const {
-    return WorldBox(center, glm::vec3(radius, std::max(height * 0.5f, radius), radius));
+// Everything the move may meet: the capsule where it stands, lifted by a step, and moved.
+Bounds Reachable(const Bounds& box, glm::vec3 motion) {
+    Bounds lifted = box;
+    lifted.max.y += STEP_OFFSET;
+    Bounds reach = lifted.Union(Bounds{lifted.min + motion, lifted.max + motion});
+    glm::vec3 margin(10.0f * EPSILON);
+    return Bounds{reach.min - margin, reach.max + margin};
 }
 
+}  // namespace
+
+Bounds CharacterController::bounds() const { return CapsuleBox(center, radius, height); }
+
 unsigned CharacterController::Move(glm::vec3 motion) {
-    const auto solids = engine().physics().SolidCollidersExcept(this);
+    Bounds box = bounds();
+    std::vector<Collider*> solids;
+    engine().physics().CollectSolidsNear(Reachable(box, motion), *this, solids);
     std::vector<Bounds> solidBoxes;
     solidBoxes.reserve(solids.size());
     for (const Collider* solid : solids) solidBoxes.push_back(solid->bounds());
 
-    Bounds box = bounds();
     glm::vec3 moved{0.0f};
     unsigned flags = CollisionNone;
     for (const Bounds& solid : solidBoxes) {

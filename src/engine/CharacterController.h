@@ -13,6 +13,8 @@ enum CollisionFlags : unsigned { CollisionNone = 0, CollisionSides = 1, Collisio
 /// stands on one.
 class CharacterController : public Collider {
 public:
+    CharacterController() { movesItself = true; }
+
     /// Capsule centre in the object's space.
     glm::vec3 center{0.0f, 1.0f, 0.0f};
     float radius = 0.5f;

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 
-#include "engine/CharacterController.h"
 #include "engine/Engine.h"
-#include "engine/Rigidbody.h"
 
 namespace engine {
 
-void Collider::Attached() { engine().physics().Add(*this); }
+void Collider::Attached() {
+    transform().AddListener(*this);
+    engine().physics().Add(*this);
+}
 
-void Collider::Detached() { engine().physics().Remove(*this); }
+void Collider::Detached() {
+    transform().RemoveListener(*this);
+    engine().physics().Remove(*this);
+}
 
-bool Collider::hasBody() const {
-    return dynamic_cast<const CharacterController*>(this) != nullptr || GetComponent<Rigidbody>() != nullptr;
+void Collider::TransformChanged(Transform&) {
+    if (!slot.mover) engine().physics().Replace(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (!slot.mover) engine().physics().Replace(*this);
 }
 
 Bounds Collider::WorldBox(glm::vec3 localCenter, glm::vec3 halfExtents) const {
@@ -29,15 +37,23 @@ Bounds Collider::WorldBox(glm::vec3 localCenter, glm::vec3 halfExtents) const {
     return Bounds{centre - reach, centre + reach};
 }
 
+Bounds Collider::CapsuleBox(glm::vec3 localCenter, float radius, float height) const {
+    const Transform& t = transform();
+    glm::quat rotation = t.rotation();
+    glm::vec3 scale = glm::abs(t.lossyScale());
+    glm::vec3 centre = t.position() + rotation * (localCenter * t.lossyScale());
+    float round = radius * std::max(scale.x, scale.z);
+    float half = std::max(height * 0.5f * scale.y, round);
+    // The capsule is the segment between its end spheres' centres, grown by the radius.
+    glm::vec3 reach = glm::abs(rotation * glm::vec3(0.0f, half - round, 0.0f)) + glm::vec3(round);
+    return Bounds{centre - reach, centre + reach};
+}
+
 Bounds Collider::sweptBounds() const {
     Bounds now = bounds();
     if (!hasStepStart) return now;
     glm::vec3 back = lastStepPosition - transform().position();
     return now.Union(Bounds{now.min + back, now.max + back});
-}
-
-Bounds CapsuleCollider::bounds() const {
-    return WorldBox(center, glm::vec3(radius, std::max(height * 0.5f, radius), radius));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Collider.h"
 #include "engine/Collider2D.h"
@@ -46,13 +47,57 @@ void ForgetContactsOf(std::unordered_set<std::uint64_t>& contacts, const C& coll
     std::erase_if(contacts, [index](std::uint64_t key) { return (key >> 32) == index || (key & 0xffffffffu) == index; });
 }
 
+bool Touches(const Collider& mover, const Collider& other) {
+    return (mover.isTrigger || other.isTrigger) && &other.gameObject() != &mover.gameObject() && Live(other);
+}
+
 }  // namespace
 
-void PhysicsWorld::Add(Collider& collider) { colliders3D.push_back(&collider); }
+void PhysicsWorld::Add(Collider& collider) {
+    collider.slot.order = nextOrder++;
+    collider.slot.registered = true;
+    // Bodies already on the object count; a body added later tells its colliders itself.
+    for (const auto& component : collider.gameObject().components()) {
+        if (dynamic_cast<const Rigidbody*>(component.get())) ++collider.rigidbodies;
+    }
+    colliders3D.push_back(&collider);
+    Reclassify(collider);
+    // Its shape fields are set after it joins: it is placed at the next look.
+    if (!collider.slot.mover) Replace(collider);
+}
 
 void PhysicsWorld::Remove(Collider& collider) {
     Erase(colliders3D, &collider);
+    if (collider.slot.mover) Erase(movers, &collider);
+    grid.Remove(collider);
+    collider.slot.registered = false;
+    collider.slot.mover = false;
     ForgetContactsOf(contacts, collider);
+}
+
+void PhysicsWorld::Replace(Collider& collider) {
+    if (collider.slot.queued || !collider.slot.registered) return;
+    collider.slot.queued = true;
+    queued.emplace_back(collider);
+}
+
+void PhysicsWorld::Reclassify(Collider& collider) {
+    bool mover = collider.hasBody();
+    if (!collider.slot.registered || mover == collider.slot.mover) return;
+    collider.slot.mover = mover;
+    if (!mover) {
+        Erase(movers, &collider);
+        Replace(collider);
+        return;
+    }
+    grid.Remove(collider);
+    // Movers are read in joining order, as contacts are announced in it.
+    auto at = std::upper_bound(movers.begin(), movers.end(), &collider, [](const Collider* a, const Collider* b) {
+        return a->slot.order < b->slot.order;
+    });
+    movers.insert(at, &collider);
+    // Its sweep starts where it stands now.
+    collider.hasStepStart = false;
 }
 
 void PhysicsWorld::Add(Collider2D& collider) { colliders2D.push_back(&collider); }
@@ -62,19 +107,51 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     ForgetContactsOf(contacts2D, collider);
 }
 
-void PhysicsWorld::Add(Rigidbody& body) { bodies.push_back(&body); }
-void PhysicsWorld::Remove(Rigidbody& body) { Erase(bodies, &body); }
+void PhysicsWorld::Add(Rigidbody& body) {
+    bodies.push_back(&body);
+    for (const auto& component : body.gameObject().components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->slot.registered) {
+            ++collider->rigidbodies;
+            Reclassify(*collider);
+        }
+    }
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    Erase(bodies, &body);
+    for (const auto& component : body.gameObject().components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->slot.registered) {
+            --collider->rigidbodies;
+            Reclassify(*collider);
+        }
+    }
+}
+
 void PhysicsWorld::Add(Rigidbody2D& body) { bodies2D.push_back(&body); }
 void PhysicsWorld::Remove(Rigidbody2D& body) { Erase(bodies2D, &body); }
 
-std::vector<Collider*> PhysicsWorld::SolidCollidersExcept(const Collider* self) const {
-    std::vector<Collider*> solids;
-    for (Collider* collider : colliders3D) {
-        if (collider == self || collider->isTrigger || !Live(*collider)) continue;
-        if (self && &collider->gameObject() == &self->gameObject()) continue;
-        solids.push_back(collider);
+void PhysicsWorld::PlaceQueued() {
+    // Placing reads the world box, which also leaves the transform fresh, so its next move is heard.
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        Collider* collider = queued[i].get();
+        if (!collider) continue;
+        collider->slot.queued = false;
+        if (collider->slot.registered && !collider->slot.mover) grid.Place(*collider, collider->bounds());
     }
-    return solids;
+    queued.clear();
+}
+
+void PhysicsWorld::CollectSolidsNear(const Bounds& box, const Collider& self, std::vector<Collider*>& found) {
+    PlaceQueued();
+    const std::size_t first = found.size();
+    grid.CollectNear(box, found);
+    for (Collider* mover : movers) {
+        if (mover->bounds().Intersects(box)) found.push_back(mover);
+    }
+    auto kept = std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(), [&self](Collider* c) {
+        return c->isTrigger || &c->gameObject() == &self.gameObject() || !Live(*c);
+    });
+    found.erase(kept, found.end());
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -93,43 +170,42 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::FindTriggerContacts() {
-    struct Entry {
-        Collider* collider;
-        Bounds box;
-        bool body;
-    };
-    std::vector<Entry> live;
-    std::vector<std::size_t> movers;
-    live.reserve(colliders3D.size());
-    for (Collider* collider : colliders3D) {
-        if (!Live(*collider)) continue;
-        bool body = collider->hasBody();
-        if (body) movers.push_back(live.size());
-        // A mover is tested over its whole path since the last step, so nothing fast slips through.
-        live.push_back(Entry{collider, body ? collider->sweptBounds() : collider->bounds(), body});
-    }
-
-    std::unordered_set<std::uint64_t> touching;
+    PlaceQueued();
+    touching.clear();
     std::vector<std::pair<Collider*, Collider*>> fresh;
-    for (std::size_t m : movers) {
-        const Entry& mover = live[m];
-        for (std::size_t i = 0; i < live.size(); ++i) {
-            const Entry& other = live[i];
-            if (i == m || (other.body && i < m)) continue;
-            if (!mover.collider->isTrigger && !other.collider->isTrigger) continue;
-            if (&other.collider->gameObject() == &mover.collider->gameObject()) continue;
-            if (!mover.box.Intersects(other.box)) continue;
-            std::uint64_t key = PairKey(*mover.collider, *other.collider);
-            touching.insert(key);
-            if (!contacts.count(key)) fresh.emplace_back(mover.collider, other.collider);
+    auto touch = [&](Collider& mover, Collider& other) {
+        std::uint64_t key = PairKey(mover, other);
+        touching.insert(key);
+        if (!contacts.count(key)) fresh.emplace_back(&mover, &other);
+    };
+    // A mover is tested over its whole path since the last step, so nothing fast slips through.
+    std::vector<Bounds>& swept = sweptBoxes;
+    swept.clear();
+    for (Collider* mover : movers) swept.push_back(mover->sweptBounds());
+    for (std::size_t m = 0; m < movers.size(); ++m) {
+        Collider& mover = *movers[m];
+        if (!Live(mover)) continue;
+        // Two bodies meet once, from the one that joined first.
+        for (std::size_t other = m + 1; other < movers.size(); ++other) {
+            if (Touches(mover, *movers[other]) && swept[m].Intersects(swept[other])) touch(mover, *movers[other]);
+        }
+        near.clear();
+        grid.CollectNear(swept[m], near);
+        for (Collider* other : near) {
+            if (Touches(mover, *other) && swept[m].Intersects(other->bounds())) touch(mover, *other);
         }
     }
-    contacts = std::move(touching);
-    for (Collider* collider : colliders3D) {
-        collider->lastStepPosition = collider->transform().position();
-        collider->hasStepStart = true;
+    std::swap(contacts, touching);
+    for (Collider* mover : movers) {
+        mover->lastStepPosition = mover->transform().position();
+        mover->hasStepStart = true;
     }
 
+    // Announced in the order the pairs' colliders joined, whatever the broadphase found first.
+    std::sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) {
+        if (a.first->slot.order != b.first->slot.order) return a.first->slot.order < b.first->slot.order;
+        return a.second->slot.order < b.second->slot.order;
+    });
     for (auto& [a, b] : fresh) {
         Announce(*a, *b, [](Component& listener, Collider& other) { listener.OnTriggerEnter(other); });
     }

@@ -93,3 +93,26 @@ TEST(FrameOrder, DisabledComponentGetsNoFrameHooks) {
     h.Step(5);
     EXPECT_EQ(probe.updates, 1);
 }
+
+namespace {
+
+// A game's own base behaviour, and one built on it that adds no hook of its own.
+class Ticking : public engine::Component {
+public:
+    void FixedUpdate() override { ++fixedTicks; }
+    void LateUpdate() override { ++lateTicks; }
+    int fixedTicks = 0;
+    int lateTicks = 0;
+};
+
+class Clock : public Ticking {};
+
+}  // namespace
+
+TEST(FrameOrder, HooksInheritedFromAGameBaseClassAreCalled) {
+    engine::SceneHarness h;
+    auto& clock = h.engine().CreateObject("Clock").AddComponent<Clock>();
+    h.Step(6);
+    EXPECT_EQ(clock.lateTicks, 6);
+    EXPECT_GE(clock.fixedTicks, 4);
+}

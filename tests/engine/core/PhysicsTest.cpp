@@ -188,3 +188,128 @@ TEST(Physics, TwoDimensionalTriggers) {
     EXPECT_EQ(probe.triggerEntries2D, 2);
     EXPECT_EQ(probe.lastOther, "Segment0");
 }
+
+TEST(Physics, ACapsuleTurnedAboutItsOwnAxisKeepsItsSize) {
+    SceneHarness h;
+    GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 0});
+    auto& controller = *runner.GetComponent<engine::CharacterController>();
+    GameObject& pillar = h.engine().CreateObject("Pillar");
+    auto& capsule = pillar.AddComponent<engine::CapsuleCollider>();
+    capsule.radius = 0.4f;
+    capsule.height = 2.32f;
+    // A lane change leans the runner by 25 degrees; the widest case is a quarter turn.
+    for (float yaw : {0.0f, 25.0f, -25.0f, 90.0f}) {
+        SCOPED_TRACE(yaw);
+        for (GameObject* object : {&runner, &pillar}) {
+            object->transform().setRotation(glm::quat(glm::radians(glm::vec3(0, yaw, 0))));
+        }
+        for (const engine::Collider* volume : {static_cast<const engine::Collider*>(&controller),
+                                               static_cast<const engine::Collider*>(&capsule)}) {
+            engine::Bounds box = volume->bounds();
+            EXPECT_NEAR(box.max.x - box.min.x, 0.8f, 1e-4f);
+            EXPECT_NEAR(box.max.z - box.min.z, 0.8f, 1e-4f);
+            EXPECT_NEAR(box.max.y - box.min.y, 2.32f, 1e-4f);
+        }
+    }
+    // Laid on its side it is as wide as it was tall, and as tall as it was wide.
+    pillar.transform().setRotation(glm::quat(glm::radians(glm::vec3(0, 0, 90))));
+    engine::Bounds lying = capsule.bounds();
+    EXPECT_NEAR(lying.max.x - lying.min.x, 2.32f, 1e-4f);
+    EXPECT_NEAR(lying.max.y - lying.min.y, 0.8f, 1e-4f);
+}
+
+TEST(Physics, TriggersMovedByTheGameAreMetWhereTheyAreNow) {
+    SceneHarness h;
+    GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 0});
+    auto& probe = *runner.GetComponent<Probe>();
+    // A loose trigger, and one carried by a parent object without a volume of its own.
+    auto& loose = Box(h.engine(), "Loose", {0, 1, 500}, {1, 1, 1}, true);
+    GameObject& carrier = h.engine().CreateObject("Carrier");
+    carrier.transform().setPosition({40, 0, -300});
+    auto& carried = Box(h.engine(), "Carried", {40, 1, -300}, {1, 1, 1}, true);
+    carried.transform().SetParent(&carrier.transform());
+    h.StepSeconds(0.2);
+    ASSERT_EQ(probe.triggerEntries, 0);
+
+    loose.transform().setPosition({0, 1, 0});
+    h.StepSeconds(0.1);
+    EXPECT_EQ(probe.triggerEntries, 1);
+    EXPECT_EQ(probe.lastOther, "Loose");
+
+    carrier.transform().setPosition({0, 0, 0.2f});
+    h.StepSeconds(0.1);
+    EXPECT_EQ(probe.triggerEntries, 2);
+    EXPECT_EQ(probe.lastOther, "Carried");
+
+    // Moving the trigger away ends the contact; bringing it back counts again.
+    loose.transform().setPosition({0, 1, 900});
+    h.StepSeconds(0.1);
+    loose.transform().setPosition({0, 1, 0});
+    h.StepSeconds(0.1);
+    EXPECT_EQ(loose.GetComponent<Probe>()->triggerEntries, 2);
+}
+
+TEST(Physics, AVolumeGrownAfterItJoinedIsMetOnceTheShapeChangeIsTold) {
+    SceneHarness h;
+    GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 0});
+    auto& zone = Box(h.engine(), "Zone", {0, 1, 30}, {1, 1, 1}, true);
+    h.StepSeconds(0.1);
+    zone.size = {1, 1, 61};
+    zone.ShapeChanged();
+    h.StepSeconds(0.1);
+    EXPECT_EQ(runner.GetComponent<Probe>()->triggerEntries, 1);
+}
+
+TEST(Physics, AVolumeThatGainsABodyLooksForTriggersItself) {
+    SceneHarness h;
+    GameObject& rock = h.engine().CreateObject("Rock");
+    rock.transform().setPosition({0, 0, 10});
+    rock.AddComponent<engine::SphereCollider>();
+    auto& probe = rock.AddComponent<Probe>();
+    Box(h.engine(), "Pit", {0, 0, 0}, {2, 2, 2}, true);
+    h.StepSeconds(0.1);
+    auto& body = rock.AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    body.velocity = {0, 0, -20};
+    h.StepSeconds(1.0);
+    EXPECT_EQ(probe.triggerEntries, 1);
+    EXPECT_EQ(probe.lastOther, "Pit");
+}
+
+TEST(Physics, ContactsBegunInOneStepAreAnnouncedInTheOrderTheVolumesJoined) {
+    SceneHarness h;
+    std::vector<std::string> heard;
+    // Joined far first, near second, at opposite ends of the grid: the order stays far, near.
+    auto& far = Box(h.engine(), "Far", {0, 1, 900}, {1, 1, 1}, true);
+    auto& near = Box(h.engine(), "Near", {0, 1, -900}, {1, 1, 1}, true);
+    GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 0});
+    class Listener : public engine::Component {
+    public:
+        explicit Listener(std::vector<std::string>& heard) : heard(heard) {}
+        void OnTriggerEnter(engine::Collider& other) override { heard.push_back(other.gameObject().name()); }
+        std::vector<std::string>& heard;
+    };
+    runner.AddComponent<Listener>(heard);
+    h.StepSeconds(0.1);
+    near.transform().setPosition({0, 1, 0});
+    far.transform().setPosition({0, 1, 0.1f});
+    h.StepSeconds(0.05);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Far", "Near"}));
+}
+
+TEST(Physics, TheControllerSlidesOverATiledGroundAndStopsAtAWallMovedIntoItsWay) {
+    SceneHarness h;
+    for (int tile = 0; tile < 20; ++tile) Box(h.engine(), "Tile", {0, -0.5f, 10.0f * tile + 5.0f}, {10, 1, 10}, false);
+    GameObject& runner = Runner(h.engine(), {0, 0, 1}, {0, -1, 20});
+    auto& wall = Box(h.engine(), "Wall", {30, 1, 150}, {4, 4, 1}, false);
+    auto& controller = *runner.GetComponent<engine::CharacterController>();
+    h.StepSeconds(2.0);
+    EXPECT_TRUE(controller.isGrounded());
+    EXPECT_NEAR(controller.bounds().min.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(runner.transform().position().z, 41.0f, 1.0f) << "the tiles never stop it";
+    wall.transform().setPosition({0, 1, 60});
+    h.StepSeconds(2.0);
+    EXPECT_LT(runner.transform().position().z, 60.0f);
+    EXPECT_GT(runner.transform().position().z, 58.0f);
+    EXPECT_TRUE(runner.GetComponent<Mover>()->lastFlags & engine::CollisionSides);
+}
