@@ -16,8 +16,9 @@ void Collider::Detached() {
     engine().physics().Remove(*this);
 }
 
-void Collider::TransformChanged(Transform&) {
-    if (!slot.mover) engine().physics().Replace(*this);
+void Collider::TransformChanged(Transform&, bool turnedInPlace) {
+    // The broadphase holds a volume by a box that any turn about its object's origin stays within.
+    if (!turnedInPlace && !slot.mover) engine().physics().Replace(*this);
 }
 
 void Collider::ShapeChanged() {

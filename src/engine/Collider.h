@@ -41,7 +41,7 @@ protected:
     bool movesItself = false;
 
 private:
-    void TransformChanged(Transform& moved) override;
+    void TransformChanged(Transform& moved, bool turnedInPlace) override;
 
     friend class PhysicsWorld;
     friend class BroadphaseGrid;

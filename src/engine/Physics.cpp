@@ -47,6 +47,15 @@ void ForgetContactsOf(std::unordered_set<std::uint64_t>& contacts, const C& coll
     std::erase_if(contacts, [index](std::uint64_t key) { return (key >> 32) == index || (key & 0xffffffffu) == index; });
 }
 
+// A cube about the object's origin holding the volume however the object turns about it, so that
+// turning in place (a spinning coin) never moves it in the broadphase.
+Bounds PlacementBox(const Collider& collider) {
+    Bounds box = collider.bounds();
+    glm::vec3 origin = collider.transform().position();
+    float reach = glm::length(glm::max(glm::abs(box.min - origin), glm::abs(box.max - origin)));
+    return Bounds{origin - glm::vec3(reach), origin + glm::vec3(reach)};
+}
+
 bool Touches(const Collider& mover, const Collider& other) {
     return (mover.isTrigger || other.isTrigger) && &other.gameObject() != &mover.gameObject() && Live(other);
 }
@@ -136,7 +145,7 @@ void PhysicsWorld::PlaceQueued() {
         Collider* collider = queued[i].get();
         if (!collider) continue;
         collider->slot.queued = false;
-        if (collider->slot.registered && !collider->slot.mover) grid.Place(*collider, collider->bounds());
+        if (collider->slot.registered && !collider->slot.mover) grid.Place(*collider, PlacementBox(*collider));
     }
     queued.clear();
 }

@@ -21,6 +21,7 @@ const Transform::WorldPlacement& Transform::world() const {
         cached = WorldPlacement{local, localPos, localRot, localScl};
     }
     stale = false;
+    moveTold = false;
     return cached;
 }
 
@@ -33,12 +34,16 @@ const glm::mat4& Transform::worldToLocal() const {
     return inverseCached;
 }
 
-void Transform::Changed() {
-    if (stale) return;
-    stale = true;
-    inverseStale = true;
-    for (TransformListener* listener : listeners) listener->TransformChanged(*this);
-    for (Transform* child : childList) child->Changed();
+void Transform::Changed(bool turnedInPlace) {
+    // A stale transform's children are stale and told already, so marking stops at the first one.
+    if (!stale) {
+        stale = true;
+        inverseStale = true;
+        for (Transform* child : childList) child->Changed();
+    }
+    if (moveTold) return;
+    moveTold = !turnedInPlace;
+    for (TransformListener* listener : listeners) listener->TransformChanged(*this, turnedInPlace);
 }
 
 void Transform::RemoveListener(TransformListener& listener) {
@@ -52,7 +57,7 @@ void Transform::setLocalPosition(glm::vec3 p) {
 
 void Transform::setLocalRotation(glm::quat r) {
     localRot = r;
-    Changed();
+    Changed(true);
 }
 
 void Transform::setLocalScale(glm::vec3 s) {

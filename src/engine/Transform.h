@@ -13,8 +13,10 @@ class Transform;
 /// Hears when a transform's place in the world may have changed (it, or one of its parents, moved).
 class TransformListener {
 public:
-    /// Called when `moved` first changes after its world placement was last read.
-    virtual void TransformChanged(Transform& moved) = 0;
+    /// Called when `moved` changes after its world placement was last read: once when it moves,
+    /// and before that at each turn of its own (`turnedInPlace`: its position stays, its rotation
+    /// does not).
+    virtual void TransformChanged(Transform& moved, bool turnedInPlace) = 0;
 
 protected:
     ~TransformListener() = default;
@@ -98,7 +100,7 @@ private:
     const WorldPlacement& world() const;
     const glm::mat4& worldToLocal() const;
     /// Marks this transform and its children stale, telling their listeners.
-    void Changed();
+    void Changed(bool turnedInPlace = false);
 
     GameObject* owner;
     Transform* parentTransform = nullptr;
@@ -112,6 +114,8 @@ private:
     mutable glm::mat4 inverseCached{1.0f};
     mutable bool stale = true;
     mutable bool inverseStale = true;
+    // The listeners heard of a move since the placement was last worked out.
+    mutable bool moveTold = false;
 };
 
 }  // namespace engine

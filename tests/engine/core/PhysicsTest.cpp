@@ -313,3 +313,28 @@ TEST(Physics, TheControllerSlidesOverATiledGroundAndStopsAtAWallMovedIntoItsWay)
     EXPECT_GT(runner.transform().position().z, 58.0f);
     EXPECT_TRUE(runner.GetComponent<Mover>()->lastFlags & engine::CollisionSides);
 }
+
+TEST(Physics, TriggersTurnedInPlaceReachWhereTheirTurnTakesThem) {
+    SceneHarness h;
+    GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 0});
+    auto& probe = *runner.GetComponent<Probe>();
+    // A bar lying across the track beside the runner: turned a quarter, it lies along the track
+    // and reaches the runner.
+    auto& bar = Box(h.engine(), "Bar", {0, 1, 6}, {14, 0.5f, 0.5f}, true);
+    // A coin that spins in place every frame, then is carried onto the runner.
+    auto& coin = Box(h.engine(), "Coin", {0, 1, 300}, {0.5f, 0.5f, 0.5f}, true);
+    for (int frame = 0; frame < 10; ++frame) {
+        coin.transform().Rotate({0, 0, 30});
+        h.Step();
+    }
+    ASSERT_EQ(probe.triggerEntries, 0);
+    bar.transform().Rotate({0, 90, 0});
+    h.Step(2);
+    EXPECT_EQ(probe.triggerEntries, 1);
+    EXPECT_EQ(probe.lastOther, "Bar");
+    coin.transform().Rotate({0, 0, 30});
+    coin.transform().setPosition({0, 1, 0.5f});
+    h.Step(2);
+    EXPECT_EQ(probe.triggerEntries, 2);
+    EXPECT_EQ(probe.lastOther, "Coin");
+}
