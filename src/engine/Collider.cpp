@@ -18,11 +18,11 @@ void Collider::Detached() {
 
 void Collider::TransformChanged(Transform&, bool turnedInPlace) {
     // The broadphase holds a volume by a box that any turn about its object's origin stays within.
-    if (!turnedInPlace && !slot.mover) engine().physics().Replace(*this);
+    if (!turnedInPlace && !slot.mover) engine().physics().PlaceAgain(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (!slot.mover) engine().physics().Replace(*this);
+    if (!slot.mover) engine().physics().PlaceAgain(*this);
 }
 
 Bounds Collider::WorldBox(glm::vec3 localCenter, glm::vec3 halfExtents) const {

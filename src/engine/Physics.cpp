@@ -72,7 +72,7 @@ void PhysicsWorld::Add(Collider& collider) {
     colliders3D.push_back(&collider);
     Reclassify(collider);
     // Its shape fields are set after it joins: it is placed at the next look.
-    if (!collider.slot.mover) Replace(collider);
+    if (!collider.slot.mover) PlaceAgain(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -84,7 +84,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     ForgetContactsOf(contacts, collider);
 }
 
-void PhysicsWorld::Replace(Collider& collider) {
+void PhysicsWorld::PlaceAgain(Collider& collider) {
     if (collider.slot.queued || !collider.slot.registered) return;
     collider.slot.queued = true;
     queued.emplace_back(collider);
@@ -96,7 +96,7 @@ void PhysicsWorld::Reclassify(Collider& collider) {
     collider.slot.mover = mover;
     if (!mover) {
         Erase(movers, &collider);
-        Replace(collider);
+        PlaceAgain(collider);
         return;
     }
     grid.Remove(collider);
@@ -155,7 +155,7 @@ void PhysicsWorld::CollectSolidsNear(const Bounds& box, const Collider& self, st
     const std::size_t first = found.size();
     grid.CollectNear(box, found);
     for (Collider* mover : movers) {
-        if (mover->bounds().Intersects(box)) found.push_back(mover);
+        if (!mover->isTrigger && mover->bounds().Intersects(box)) found.push_back(mover);
     }
     auto kept = std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(), [&self](Collider* c) {
         return c->isTrigger || &c->gameObject() == &self.gameObject() || !Live(*c);

@@ -50,7 +50,7 @@ public:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
     /// Called when a volume without a body moved or changed its shape: it is placed again.
-    void Replace(Collider& collider);
+    void PlaceAgain(Collider& collider);
 
     /// One fixed step: integrates rigid bodies, then reports every new trigger contact once
     /// (sweeping each mover over the step) through OnTriggerEnter / OnTriggerEnter2D.
