@@ -53,8 +53,12 @@ RunSummary PlayHeadless(engine::Engine& engine, const HeadlessRunOptions& option
     while (engine.time().time() < options.seconds - 1e-9 && frames < frameLimit) {
         const auto before = Clock::now();
         engine.Frame(frameTime);
-        worst = std::max(worst,
-                         std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+        const double took =
+            std::chrono::duration<double, std::micro>(Clock::now() - before).count();
+        if (took > worst) {
+            worst = took;
+            summary.worstFrameAt = engine.time().time();
+        }
         ++frames;
         summary.mostObjectsAlive = std::max(summary.mostObjectsAlive, engine.objects().size());
         if (options.afterFrame) options.afterFrame(engine, engine.time().time());
@@ -85,10 +89,11 @@ std::string FormatSummary(const RunSummary& summary) {
         "score: {}\ndistance: {:.1f}\nasa: {}\nhits: {}\ndeaths: {}\nobjects alive: {}\n"
         "most objects alive: {}\ngame seconds: {:.1f}\nwall seconds: {:.3f}\nspeed: {:.0f}x real "
         "time\n"
-        "frame cost: {:.1f} us mean, {:.1f} us worst\nlane changes: {}\njumps: {}\nrolls: {}\n",
+        "frame cost: {:.1f} us mean, {:.1f} us worst (at {:.2f} s)\nlane changes: {}\njumps: "
+        "{}\nrolls: {}\n",
         summary.score, summary.distance, summary.asa, summary.hits, summary.deaths,
         summary.objectsAlive, summary.mostObjectsAlive, summary.gameSeconds, summary.wallSeconds,
         summary.wallSeconds > 0 ? summary.gameSeconds / summary.wallSeconds : 0.0,
-        summary.meanFrameMicros, summary.worstFrameMicros, summary.lanesChanged, summary.jumps,
-        summary.rolls);
+        summary.meanFrameMicros, summary.worstFrameMicros, summary.worstFrameAt,
+        summary.lanesChanged, summary.jumps, summary.rolls);
 }

@@ -48,6 +48,8 @@ struct RunSummary {
     /// Wall-clock cost of a frame, mean and worst, in microseconds.
     double meanFrameMicros = 0.0;
     double worstFrameMicros = 0.0;
+    /// Game seconds at the end of the worst frame.
+    double worstFrameAt = 0.0;
     int lanesChanged = 0;
     int jumps = 0;
     int rolls = 0;
