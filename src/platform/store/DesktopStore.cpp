@@ -148,6 +148,7 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
             return;
         }
         if (failure == Failure::Declined) {
+            OpenNotice("PAYMENT DECLINED", "Your payment did not go through.\nNothing was charged.");
             Fail(product, "PaymentDeclined");
             return;
         }
@@ -160,6 +161,21 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
             return;
         }
         Report(purchase);
+    }
+
+    // The store's own word to the player when a payment fails, with a button that closes it.
+    void OpenNotice(const std::string& title, const std::string& text) {
+        engine::Engine& engine = engine::Engine::Current();
+        engine::GameObject& layer = overlay::Layer(engine, "StoreNoticeDialog", DIALOG_SORTING_ORDER);
+        engine::GameObject& card = overlay::Box(layer, "StoreCard", {0, 0}, {900, 620}, overlay::CARD);
+        overlay::Words(card, "StoreNoticeTitle", title, {0, 200}, {840, 100}, 60, overlay::EMBER).bold = true;
+        overlay::Words(card, "StoreNoticeText", text, {0, 40}, {840, 160}, 44);
+        engine::Ref<engine::GameObject> self = &layer;
+        overlay::Press(card, "StoreNoticeOkButton", "OK", {0, -200}, {340, 150}, overlay::LANTERN)
+            .AddListener([self] {
+                if (self) self->engine().Destroy(*self);
+            });
+        engine.DontDestroyOnLoad(layer);
     }
 
     void OpenDialog(const StoreProduct& product, const std::string& title) {

@@ -129,6 +129,13 @@ TEST_F(DesktopStoreTest, CancelAndTheFailureSettingDriveEveryFailure) {
             ASSERT_TRUE(e2e::TapObject(harness, c.tapBuy ? "StoreBuyButton" : "StoreCancelButton"));
         EXPECT_EQ(heard.heard, (std::vector<std::string>{"initialised", c.heard})) << c.failure;
         EXPECT_TRUE(store.UnconfirmedTransactions().empty()) << c.failure;
+        // A declined payment is said so by the store itself; the player closes its notice.
+        const bool declined = std::string(c.failure) == "declined";
+        EXPECT_EQ(Shown("StoreNoticeTitle"), declined ? "PAYMENT DECLINED" : "") << c.failure;
+        if (declined) {
+            ASSERT_TRUE(e2e::TapObject(harness, "StoreNoticeOkButton"));
+            EXPECT_EQ(engine::GameObject::Find("StoreNoticeDialog"), nullptr);
+        }
     }
     WriteSettings(R"({"failure": "not-initialised"})");
     Listener refused;
