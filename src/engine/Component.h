@@ -18,8 +18,14 @@ class Engine;
 class GameObject;
 class Transform;
 
-/// The per-frame hooks a component class overrides; the engine calls only those.
-enum FrameHooks : unsigned char { HookNone = 0, HookUpdate = 1, HookLateUpdate = 2, HookFixedUpdate = 4 };
+/// The per-frame hooks (and the pause hook) a component class overrides; the engine calls only those.
+enum FrameHooks : unsigned char {
+    HookNone = 0,
+    HookUpdate = 1,
+    HookLateUpdate = 2,
+    HookFixedUpdate = 4,
+    HookApplicationPause = 8
+};
 
 /// A behaviour attached to a game object. The engine calls its hooks in the frame order; a
 /// component never touches its object from its constructor (use Awake).
@@ -120,9 +126,12 @@ private:
 template <class T>
 constexpr unsigned char FrameHooksOf() {
     using Inherited = void (Component::*)();
-    return static_cast<unsigned char>((std::is_same_v<decltype(&T::Update), Inherited> ? 0 : HookUpdate) |
-                                      (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : HookLateUpdate) |
-                                      (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : HookFixedUpdate));
+    using InheritedPause = void (Component::*)(bool);
+    return static_cast<unsigned char>(
+        (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : HookUpdate) |
+        (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : HookLateUpdate) |
+        (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : HookFixedUpdate) |
+        (std::is_same_v<decltype(&T::OnApplicationPause), InheritedPause> ? 0 : HookApplicationPause));
 }
 
 }  // namespace engine

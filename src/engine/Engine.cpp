@@ -92,6 +92,7 @@ void Engine::RegisterComponent(Component& component) {
     if (component.hooks & HookUpdate) updaters.push_back(&component);
     if (component.hooks & HookLateUpdate) lateUpdaters.push_back(&component);
     if (component.hooks & HookFixedUpdate) fixedUpdaters.push_back(&component);
+    if (component.hooks & HookApplicationPause) pauseListeners.push_back(&component);
     pendingAwake.emplace_back(&component);
     FlushAwake();
 }
@@ -179,7 +180,7 @@ void Engine::ForEachLiveComponent(const std::vector<Component*>& list, Hook hook
 }
 
 void Engine::ApplicationPaused(bool paused) {
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent(pauseListeners, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::RunPhysicsSteps() {
@@ -307,7 +308,7 @@ void Engine::RemoveDestroyed() {
     if (!anyDestroyed) return;
     anyDestroyed = false;
     auto doomed = [](Component* component) { return component->gameObject().destroyRequested; };
-    for (auto* list : {&updaters, &lateUpdaters, &fixedUpdaters}) std::erase_if(*list, doomed);
+    for (auto* list : {&updaters, &lateUpdaters, &fixedUpdaters, &pauseListeners}) std::erase_if(*list, doomed);
     // Objects of one tree go together, so no survivor points at a deleted parent or child.
     std::erase_if(objectList, [](const std::unique_ptr<GameObject>& object) { return object->destroyRequested; });
 }

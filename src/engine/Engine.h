@@ -178,6 +178,7 @@ private:
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
     std::vector<Component*> fixedUpdaters;
+    std::vector<Component*> pauseListeners;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<Ref<Component>> pendingStart;
     bool flushingAwake = false;
