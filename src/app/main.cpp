@@ -23,6 +23,7 @@
 #include "content/SceneCatalog.h"
 #include "content/art/AppPictures.h"
 #include "content/art/ArtGallery.h"
+#include "content/menu/MenuPreviews.h"
 #include "content/sound/SoundLibrary.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopPlatform.h"
@@ -222,6 +223,7 @@ int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
     UseApiUrl(core, services.webApi, flags.apiUrl);
     RegisterScenes(core);
     art::ArtGallery::Register(core);
+    menupreview::Register(core);
     if (flags.listMoments) {
         for (const std::string& name : RunMoment::Names()) std::printf("%s\n", name.c_str());
         return EXIT_SUCCESS;

@@ -49,7 +49,8 @@ void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot, en
     reward.counters = counters;
     reward.dailyRewardPanel = &panel;
     reward.rewardSpinnerMainPos = {0, 0, 0};
-    reward.rewardSpinnerHiddenPos = {-1500, 0, 0};
+    // Far enough to the left to leave even a wide window.
+    reward.rewardSpinnerHiddenPos = {-8000, 0, 0};
     reward.spinButtonMainPos = SPIN_BUTTON_SHOWN;
     reward.spinButtonHiddenPos = SPIN_BUTTON_HIDDEN;
     engine::Button& spin = uikit::Button(panel, "SpinButton", "SPIN", Place::Centered({SPIN_BUTTON_HIDDEN.x, SPIN_BUTTON_HIDDEN.y}, {520, 170}));

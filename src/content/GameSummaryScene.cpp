@@ -34,7 +34,7 @@ void BuildGameSummaryScene(engine::Engine& engine) {
     AddSceneLoader(engine);
 
     engine::GameObject& canvas = uikit::Canvas(engine, "SummaryCanvas");
-    uikit::Panel(canvas, "Sky", Place::Fill(), colors::Night).GetComponent<engine::Image>()->raycastTarget = false;
+    uikit::DuskSky(canvas);
     engine::GameObject& area = uikit::PortraitArea(canvas);
     uikit::Label(area, "Title", "RUN OVER", Place::FromTop(90, {1000, 170}), 120, colors::Lantern).bold = true;
 

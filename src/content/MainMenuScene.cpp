@@ -59,8 +59,10 @@ void AddTopRow(engine::GameObject& area, MainMenuController& menu) {
 CounterWidgets AddCounters(engine::GameObject& area, MainMenuController& menu) {
     CounterWidgets counters = uikit::BuildCounterBar(area, Place::TopLeft({24, -168}, {800, 110}));
     engine::Button& items = uikit::SizedButton(area, "InventoryButton", "ITEMS", Place::TopRight({-24, -168}, {210, 110}), 40);
-    engine::GameObject& drawer = uikit::Card(area, "InventoryMask", Place::FromTop(PAGES_TOP, {1040, 300}));
-    uikit::BuildItemCounters(drawer, Place::Inset(16), counters);
+    // The drawer has a portrait area of its own over the pages, so it slides over them.
+    engine::GameObject& drawerArea = uikit::PortraitArea(area.transform().parent()->gameObject(), "DrawerArea");
+    engine::GameObject& drawer = uikit::Card(drawerArea, "InventoryMask", Place::FromTop(PAGES_TOP, {1040, 300}));
+    uikit::BuildItemCounters(drawer, Place::Centered({0, 0}, {1000, 260}), counters);
     drawer.transform().parent()->gameObject().SetActive(false);
     menu.inventoryMask = drawer.transform().parent()->gameObject();
     menu.inventoryButtonAnim = &items.gameObject().AddComponent<engine::Animator>();

@@ -17,9 +17,7 @@ using apptest::Picture;
 using apptest::RunGame;
 
 // Scenes whose builders do not draw anything yet; they are kept out of the checks until they do.
-const std::set<std::string> STILL_EMPTY = {"SplashScene",   "RunnerSelectScene",
-                                           "ShopScene",     "LeaderboardScene",
-                                           "SettingsScene", "UserProfileScene"};
+const std::set<std::string> STILL_EMPTY = {"SplashScene"};
 
 bool HaveDisplay() {
     const char* display = std::getenv("DISPLAY");
@@ -119,6 +117,28 @@ TEST_F(ScreenshotTest, EverySceneAndEveryMomentOfARunDrawAPictureOfTheirOwn) {
         const std::string name = "GameplayScene-" + moment;
         const std::filesystem::path file = folder / (name + ".png");
         check(name, file, ShootInto(folder, file, {"--moment", moment}));
+    }
+}
+
+// The menus in the shapes a window takes: tall, large, wide and short. Each draws the whole
+// layout (nothing left blank); the pictures are kept beside the others, named after their size.
+TEST_F(ScreenshotTest, MenusFitTallWideAndShortWindows) {
+    const std::filesystem::path kept = KeptPictures();
+    const std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1280, 720}, {540, 700}};
+    for (const char* scene : {"MainMenuScene-items", "SettingsScene", "RunnerSelectScene", "GameSummaryScene"}) {
+        for (const auto& [width, height] : sizes) {
+            const std::string name = std::string(scene) + "-" + std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(name);
+            const std::filesystem::path file = folder / (name + ".png");
+            Picture picture = ShootInto(folder, file,
+                                        {"--scene", scene, "--seconds", "1.5", "--width", std::to_string(width),
+                                         "--height", std::to_string(height)});
+            ASSERT_EQ(picture.width, width);
+            ASSERT_EQ(picture.height, height);
+            EXPECT_FALSE(picture.Blank());
+            if (!kept.empty() && !(width == 540 && height == 960))
+                std::filesystem::copy_file(file, kept / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
+        }
     }
 }
 

@@ -61,15 +61,15 @@ const std::vector<Page>& Pages() {
 
 engine::GameObject& BuildPage(engine::GameObject& card, const Page& page, int index) {
     engine::GameObject& root = uikit::Group(card, "HowToPlayPage" + std::to_string(index + 1), Place::Inset(30));
-    uikit::Label(root, "PageTitle", page.title, Place::FromTop(110, {880, 100}), 70, colors::Lantern).bold = true;
-    float y = 250.0f;
+    uikit::Label(root, "PageTitle", page.title, Place::FromTop(120, {880, 90}), 60, colors::Ink).bold = true;
+    float y = 240.0f;
     for (const Line& line : page.lines) {
         engine::GameObject& row = uikit::Group(root, "Line", Place::FromTop(y, {880, 150}));
         const float textLeft = line.picture ? 150.0f : 30.0f;
         if (line.picture) uikit::Icon(row, "Picture", line.picture, Place::LeftMiddle({10, 0}, {120, 120}));
         uikit::Label(row, "Text", line.text, Place::LeftMiddle({textLeft, 0}, {860 - textLeft, 150}), 40, colors::Ink,
                      engine::Text::Alignment::MiddleLeft);
-        y += 165.0f;
+        y += 150.0f;
     }
     return root;
 }

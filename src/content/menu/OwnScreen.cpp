@@ -24,16 +24,7 @@ void AddEscape(engine::Engine& engine, std::function<void()> back, std::function
 
 OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options) {
     engine::GameObject& canvas = uikit::Canvas(engine, options.name + "Canvas");
-    if (!options.seeThrough) {
-        uikit::Panel(canvas, "Sky", Place::Fill(), colors::Night).GetComponent<engine::Image>()->raycastTarget = false;
-        // A warm glow rising from the bottom, as the last light of the day.
-        for (int band = 0; band < 6; ++band) {
-            const float top = 0.5f - 0.08f * static_cast<float>(band);
-            uikit::Panel(canvas, "Glow", Place{{0, 0}, {1, top}, {0.5f, 0}, {0, 0}, {0, 0}}, {0.36f, 0.16f, 0.30f, 0.16f})
-                .GetComponent<engine::Image>()
-                ->raycastTarget = false;
-        }
-    }
+    if (!options.seeThrough) uikit::DuskSky(canvas);
     uikit::Panel(canvas, "TopShade", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 320}}, {0.07f, 0.06f, 0.16f, 0.8f})
         .GetComponent<engine::Image>()
         ->raycastTarget = false;

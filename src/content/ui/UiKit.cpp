@@ -35,6 +35,16 @@ engine::GameObject& PortraitArea(engine::GameObject& canvas, const std::string& 
     return Group(canvas, name, Place::Centered({0, 0}, PORTRAIT_SIZE));
 }
 
+void DuskSky(engine::GameObject& canvas) {
+    Panel(canvas, "Sky", Place::Fill(), colors::Night).GetComponent<engine::Image>()->raycastTarget = false;
+    for (int band = 0; band < 6; ++band) {
+        const float top = 0.5f - 0.08f * static_cast<float>(band);
+        Panel(canvas, "Glow", Place{{0, 0}, {1, top}, {0.5f, 0}, {0, 0}, {0, 0}}, {0.36f, 0.16f, 0.30f, 0.16f})
+            .GetComponent<engine::Image>()
+            ->raycastTarget = false;
+    }
+}
+
 engine::GameObject& Group(engine::GameObject& parent, const std::string& name, const Place& place) {
     return Placed(parent, name, place);
 }

@@ -66,6 +66,9 @@ engine::GameObject& Canvas(engine::Engine& engine, const std::string& name, int 
 /// The portrait area of a screen: 1080×1920 units centred on the canvas, which its layout uses
 /// while backgrounds fill the whole canvas around it. Takes no touches itself.
 engine::GameObject& PortraitArea(engine::GameObject& canvas, const std::string& name = "PortraitArea");
+/// The dusk sky behind a menu screen: night above, a warm glow rising from the bottom; takes no
+/// touches.
+void DuskSky(engine::GameObject& canvas);
 /// An empty rect that only groups and places its children (takes no touches).
 engine::GameObject& Group(engine::GameObject& parent, const std::string& name, const Place& place);
 /// A card in the dusk palette: a lantern-lit rim around a deep purple face; returns the face.
