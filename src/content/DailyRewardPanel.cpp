@@ -5,6 +5,7 @@
 #include "economy/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 
 using uikit::Place;
 namespace colors = uikit::colors;
@@ -20,7 +21,10 @@ void ClaimButton(engine::GameObject& slot, DailyReward& reward) {
     engine::Button& button = uikit::Button(slot, "DailyRewardButton", "", Place::Fill(), colors::Lantern);
     reward.timerButton = &button;
     reward.timeLabel = button.gameObject().GetComponentInChildren<engine::Text>();
-    reward.timeLabel->fontSize = 40;
+    reward.timeLabel->fontSize = 30;
+    // The label keeps clear of the progress bar along the button's foot.
+    engine::Widget::Of(reward.timeLabel->gameObject()).sizeDelta = {-16, -36};
+    engine::Widget::Of(reward.timeLabel->gameObject()).setAnchoredPosition({0, 10});
     reward.timeLabel->text = "NOT READY";
     engine::GameObject& track =
         uikit::Panel(button.gameObject(), "ProgressTrack", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-24, 14}}, colors::Night);

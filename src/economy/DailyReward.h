@@ -61,7 +61,7 @@ public:
     void disableSpinner();
 
     /// The label while the server's time could not be read.
-    static constexpr const char* TIME_UNKNOWN_TEXT = "TIME UNKNOWN\nTAP TO TRY AGAIN";
+    static constexpr const char* TIME_UNKNOWN_TEXT = "NO TIME YET\nTAP TO RETRY";
 
 protected:
     void OnCollected() override;
