@@ -55,6 +55,11 @@ class Session : public ::testing::Test {
     // From the splash to the main menu, tapping the sign-in button when the launch waits for it.
     void ReachMenu(bool tapToSignIn) {
         game->StepSeconds(3.1);
+        // A later launch signs in by itself, and a quick server may have answered already.
+        if (!tapToSignIn && Scene() == "MainMenuScene") {
+            game->Step();
+            return;
+        }
         ASSERT_EQ(Scene(), "LoginScene");
         if (tapToSignIn) {
             game->Step(10);
