@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,12 @@ inline constexpr std::string_view LIST_VIEW_ITEM =
 inline constexpr std::string_view REFERENCE_STREAMS[] = {LINK_AREA, PADDING, AX_HOST_STATE,
                                                          LIST_VIEW_ITEM};
 
-/// The bytes of one reference stream (empty when the file is missing, which the tests then
-/// report through their expectations).
+/// The bytes of one reference stream. A missing file ends the test with "missing fixture PATH"
+/// (thrown, so that no parse error of an empty stream stands in for it).
 inline std::vector<std::uint8_t> LoadReferenceStream(std::string_view name) {
-    std::ifstream file(std::string(NRBF_REFERENCE_DIR) + "/" + std::string(name), std::ios::binary);
+    const std::string path = std::string(NRBF_REFERENCE_DIR) + "/" + std::string(name);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("missing fixture " + path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

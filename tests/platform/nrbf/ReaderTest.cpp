@@ -11,7 +11,6 @@ using test::LoadReferenceStream;
 
 Document ReadOrFail(std::string_view name) {
     std::vector<std::uint8_t> bytes = LoadReferenceStream(name);
-    EXPECT_FALSE(bytes.empty()) << name << " is missing";
     ReadResult result = Read(bytes);
     EXPECT_TRUE(result.document) << name << ": " << result.error;
     return result.document.value_or(Document{});
