@@ -23,10 +23,12 @@ function(dld_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# dld_test_suite(NAME DEPS ...) makes one GoogleTest program of the .cpp files of the current
-# test folder and registers its cases with CTest.
+# dld_test_suite(NAME DEPS ... [POSTGRES_CASES FILTER]) makes one GoogleTest program of the .cpp
+# files of the current test folder and registers its cases with CTest. The cases that FILTER (a
+# --gtest_filter pattern) matches talk to PostgreSQL: they get the throwaway server of the
+# "postgres" fixture, which ctest starts before the first of them and stops after the last.
 function(dld_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "POSTGRES_CASES" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -35,7 +37,38 @@ function(dld_test_suite name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  if(NOT ARG_POSTGRES_CASES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+    return()
+  endif()
+  dld_postgres_fixture()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_POSTGRES_CASES}"
+    PROPERTIES LABELS "${ARG_LABELS}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_POSTGRES_CASES}"
+    TEST_LIST ${name}_POSTGRES_CASES)
+  # Set once the cases are known (the discovery's own PROPERTIES cannot carry a list of labels).
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_postgres.cmake)
+  file(WRITE ${properties}
+    "set_tests_properties(\${${name}_POSTGRES_CASES} PROPERTIES LABELS \"${ARG_LABELS};postgres\"\n"
+    "  FIXTURES_REQUIRED postgres ENVIRONMENT DLD_TEST_PG_URL_FILE=${DLD_PG_FIXTURE_DIR}/url)\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
+endfunction()
+
+# The "postgres" fixture: a throwaway PostgreSQL server (scripts/pg-throwaway) in a folder of this
+# build's own under /tmp (the server's user must reach it, and its socket path must stay short).
+string(MD5 DLD_BUILD_KEY "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${DLD_BUILD_KEY}" 0 12 DLD_BUILD_KEY)
+set(DLD_PG_FIXTURE_DIR "/tmp/dld-pg-fixture-${DLD_BUILD_KEY}")
+function(dld_postgres_fixture)
+  if(TEST PostgresServerStart)
+    return()
+  endif()
+  add_test(NAME PostgresServerStart
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/pg-throwaway start ${DLD_PG_FIXTURE_DIR})
+  add_test(NAME PostgresServerStop
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/pg-throwaway stop ${DLD_PG_FIXTURE_DIR})
+  set_tests_properties(PostgresServerStart PROPERTIES FIXTURES_SETUP postgres LABELS postgres)
+  set_tests_properties(PostgresServerStop PROPERTIES FIXTURES_CLEANUP postgres LABELS postgres)
 endfunction()
 
 # dld_add_child_folders() adds every child folder of the current folder that has a CMakeLists.txt.

@@ -252,7 +252,7 @@ TEST_P(PostgresFaultTest, ABrokenConnectionIsTriedOnceMoreOnANewOne) {
     TestServer mine(*own);
     auto record = NewRecord("retried", "x");
     auto secret = CreatePlayer(mine.client, record);
-    DropConnections(std::getenv("DLD_TEST_PG_URL"), applicationName);
+    DropConnections(database->getAdminUrl(), applicationName);
     record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = 4;
     auto update = mine.client.Post("player_update.php", RecordBody(record), secret);
     EXPECT_EQ(update.status, 200) << update.body;

@@ -60,6 +60,23 @@ bool RunAdminStatement(const std::string& url, const std::string& sql, std::stri
     return ok;
 }
 
+// The server of DLD_TEST_PG_URL, else the one ctest's "postgres" fixture started, which wrote its
+// URL into the file of DLD_TEST_PG_URL_FILE.
+std::string PostgresUrl(std::string& problem) {
+    if (const char* url = std::getenv("DLD_TEST_PG_URL"); url && *url) return url;
+    const char* file = std::getenv("DLD_TEST_PG_URL_FILE");
+    if (!file || !*file) {
+        problem = "neither DLD_TEST_PG_URL nor DLD_TEST_PG_URL_FILE is set";
+        return {};
+    }
+    std::ifstream stream(file);
+    std::string url;
+    if (!std::getline(stream, url) || url.empty()) {
+        problem = fmt::format("no PostgreSQL URL in {} (did the PostgresServerStart test pass?)", file);
+    }
+    return url;
+}
+
 }  // namespace
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
@@ -75,12 +92,8 @@ std::unique_ptr<TestDatabase> TestDatabase::Make(Backend backend, std::string& p
         database->dbSetting = (folder / "test.sqlite3").string();
         return database;
     }
-    const char* url = std::getenv("DLD_TEST_PG_URL");
-    if (!url || !*url) {
-        problem = "DLD_TEST_PG_URL is not set";
-        return nullptr;
-    }
-    database->adminUrl = url;
+    database->adminUrl = PostgresUrl(problem);
+    if (database->adminUrl.empty()) return nullptr;
     database->schema = "t_" + RandomSuffix();
     if (!RunAdminStatement(database->adminUrl, "CREATE SCHEMA " + database->schema, problem)) {
         problem = "cannot create a test schema in DLD_TEST_PG_URL: " + problem;
@@ -149,12 +162,12 @@ void MakeDatabaseOrFail(Backend backend, std::unique_ptr<TestDatabase>& database
     const char* allow = std::getenv("DLD_ALLOW_NO_PG");
     if (backend == Backend::Postgres && allow && std::string_view(allow) == "1" &&
         !std::getenv("DLD_TEST_PG_URL")) {
-        GTEST_SKIP() << "PostgreSQL case skipped: DLD_TEST_PG_URL is unset and DLD_ALLOW_NO_PG=1";
+        GTEST_SKIP() << "PostgreSQL case skipped: no PostgreSQL server and DLD_ALLOW_NO_PG=1";
     }
     FAIL() << "no " << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL")
            << " test database: " << problem
-           << ". Run the suite through scripts/test (it starts a throwaway PostgreSQL with "
-              "scripts/pg-throwaway), "
+           << ". Run the case through ctest (its PostgresServerStart fixture starts a throwaway "
+              "PostgreSQL with scripts/pg-throwaway), set DLD_TEST_PG_URL, "
               "or set DLD_ALLOW_NO_PG=1 to skip the PostgreSQL cases.";
 }
 

@@ -38,6 +38,9 @@ class TestDatabase {
     /// Returns the --db setting that names this database.
     const std::string& getDbSetting() const { return dbSetting; }
 
+    /// Returns the URL of the whole PostgreSQL database this one is a schema of (empty for SQLite).
+    const std::string& getAdminUrl() const { return adminUrl; }
+
     /// Returns the temporary folder of this database (the data folder of a server using it).
     const std::string& getFolder() const { return folder; }
 
