@@ -23,13 +23,17 @@ function(dld_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# dld_test_suite(NAME DEPS ... [POSTGRES_CASES FILTER]) makes one GoogleTest program of the .cpp
-# files of the current test folder and registers its cases with CTest. The cases that FILTER (a
+# dld_test_suite(NAME DEPS ... [EXCLUDE REGEX...] [POSTGRES_CASES FILTER]) makes one GoogleTest
+# program of the .cpp files of the current test folder (sub-folders included, but for those that
+# EXCLUDE matches) and registers its cases with CTest. The cases that FILTER (a
 # --gtest_filter pattern) matches talk to PostgreSQL: they get the throwaway server of the
 # "postgres" fixture, which ctest starts before the first of them and stops after the last.
 function(dld_test_suite name)
-  cmake_parse_arguments(ARG "" "POSTGRES_CASES" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "POSTGRES_CASES" "DEPS;LABELS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${excluded}")
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -36,6 +36,7 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
     // A misspelt setting in the file must stop the start rather than be ignored.
     app.allow_config_extras(CLI::config_extras_mode::error);
     app.get_formatter()->column_width(34);
+    app.set_version_flag("--version", "dusk-server " DLD_VERSION);
     settings.dataDir = DefaultDataDir();
 
     auto configFromEnvironment = Environment("DLD_SERVER_CONFIG");

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <exception>
 #include <cstdint>
@@ -17,7 +16,9 @@
 #include <vector>
 
 #include "app/AssetFolder.h"
+#include "app/GameFlags.h"
 #include "app/HeadlessLoop.h"
+#include "app/LogFile.h"
 #include "app/RunMoment.h"
 #include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
@@ -37,27 +38,6 @@
 namespace {
 
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
-
-struct Flags {
-    std::string dataFolder;
-    std::string assetFolder;
-    bool headless = false;
-    std::optional<double> seconds;
-    std::string screenshot;
-    std::string scene;
-    std::string moment;
-    int width = 540;
-    int height = 960;
-    bool fullscreen = false;
-    bool gles = false;
-    std::string apiUrl;
-    bool realTime = false;
-    bool listScenes = false;
-    bool listMoments = false;
-    bool autoplay = false;
-    bool unpaced = false;
-    std::uint32_t seed = 1;
-};
 
 // The scenes this program can open, each once: the run's second name opens the same scene.
 std::vector<std::string> KnownScenes(engine::Engine& core) {
@@ -84,7 +64,8 @@ class SceneLog {
     std::string last;
 };
 
-int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesystem::path& assets) {
+int TakeScreenshot(engine::Engine& core, const GameFlags& flags,
+                   const std::filesystem::path& assets) {
     engine::sdl::DesktopOptions options;
     options.window.width = flags.width;
     options.window.height = flags.height;
@@ -96,7 +77,7 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
     engine::sdl::DesktopPlatform platform(core);
     std::string error;
     if (!platform.Open(options, error)) {
-        core.log().Write(fmt::format("Screenshot impossible: {}", error));
+        core.log().Tell(fmt::format("Screenshot impossible: {}", error));
         return EXIT_FAILURE;
     }
     const std::string scene =
@@ -107,7 +88,7 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
     if (!flags.moment.empty()) {
         moment = RunMoment::Make(core, flags.moment);
         if (!moment) {
-            core.log().Write(
+            core.log().Tell(
                 fmt::format("No moment '{}' (--list-moments names them)", flags.moment));
             return EXIT_FAILURE;
         }
@@ -119,7 +100,7 @@ int TakeScreenshot(engine::Engine& core, const Flags& flags, const std::filesyst
                                            error, [&] { return moment && moment->Shows(); });
     core.input().SetSource(nullptr);
     if (!taken) {
-        core.log().Write(fmt::format("Screenshot failed: {}", error));
+        core.log().Tell(fmt::format("Screenshot failed: {}", error));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -152,8 +133,26 @@ int AutoplayInWindow(engine::Engine& core, engine::sdl::DesktopPlatform& platfor
     return exitCode;
 }
 
-// Plays the game as the command line asks, making the engine in `slot`; returns the exit code.
-int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
+// Opens the scene the game starts with, or tells the player that no scene has that name.
+bool OpenScene(engine::Engine& core, const std::string& name) {
+    if (core.LoadSceneNow(name)) return true;
+    core.log().Tell(fmt::format("No scene '{}' (--list-scenes names them)", name));
+    return false;
+}
+
+// Why the window would have nowhere to show, or empty when there is a display (SDL would
+// otherwise draw into an invisible offscreen window). A video driver chosen by hand is trusted.
+std::string MissingDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(variable); value && *value) return {};
+    }
+    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+// Plays the game as `flags` ask, making the engine in `slot` and its log file in `logFile`;
+// returns the exit code.
+int PlayGame(const GameFlags& flags, std::optional<engine::Engine>& slot,
+             std::optional<LogFile>& logFile) {
     const auto programStart = std::chrono::steady_clock::now();
 #ifdef __GLIBC__
     // Large blocks (uploaded meshes, the GL driver's buffers) come and go with every tile; a fixed
@@ -167,57 +166,12 @@ int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
         for (const std::string& name : sound::SoundLibrary::Names())
             sound::SoundLibrary::Find(name);
     });
-    CLI::App cli{"Dusk Lantern Dash"};
-    Flags flags;
-    double seconds = 0.0;
-    cli.add_option("--data-dir", flags.dataFolder, "Folder for saves and settings");
-    cli.add_option("--assets-dir", flags.assetFolder,
-                   "Folder of the game's fonts (found by itself when left out)");
-    cli.add_flag("--headless", flags.headless, "Run the scenes without window or sound device");
-    auto* secondsOption = cli.add_option(
-        "--seconds", seconds, "Stop after this many seconds (of game time when headless)");
-    auto* shotOption =
-        cli.add_option("--screenshot", flags.screenshot,
-                       "Play a scene (or a moment) for --seconds (default 1) and write it as PNG");
-    cli.add_option("--scene", flags.scene, "The scene to open instead of the first one");
-    cli.add_option("--width", flags.width, "Window (or screenshot) width in pixels")
-        ->check(CLI::Range(64, 8192));
-    cli.add_option("--height", flags.height, "Window (or screenshot) height in pixels")
-        ->check(CLI::Range(64, 8192));
-    cli.add_flag("--fullscreen", flags.fullscreen, "Open full screen (F11 switches)");
-    cli.add_flag("--gles", flags.gles, "Draw with OpenGL ES 3.0 instead of desktop OpenGL 3.3");
-    cli.add_option("--api-url", flags.apiUrl,
-                   "Web API base URL (\"http://HOST:PORT/apis/\"); default: $DLD_API_URL, else the "
-                   "built-in one");
-    cli.add_flag(
-           "--real-time", flags.realTime,
-           "With --headless: play at the pace of the real clock, so web replies arrive in time")
-        ->needs(cli.get_option("--headless"));
-    cli.add_flag("--list-scenes", flags.listScenes,
-                 "Print the name of every scene that can be opened, one a line");
-    auto* momentOption = cli.add_option(
-        "--moment", flags.moment,
-        "With --screenshot: a moment of a run to show (the gameplay scene; --seconds of play "
-        "before it)");
-    cli.add_flag("--list-moments", flags.listMoments,
-                 "Print the name of every moment --moment can show, one a line");
-    momentOption->needs(shotOption)->excludes(cli.get_option("--scene"));
-    shotOption->excludes(cli.get_option("--headless"));
-    cli.add_flag("--autoplay", flags.autoplay,
-                 "The autopilot plays one run for --seconds: headless as fast as it goes, then "
-                 "prints its summary; in a window at the real clock's pace")
-        ->needs(secondsOption);
-    cli.add_flag("--unpaced", flags.unpaced,
-                 "In a window: draw frames as fast as the machine goes, without vsync "
-                 "(benchmarks)");
-    cli.add_option("--seed", flags.seed, "Seed of the autoplay run's random numbers")
-        ->needs(cli.get_option("--autoplay"));
-    CLI11_PARSE(cli, argc, argv);
-    if (*secondsOption) flags.seconds = seconds;
-
     engine::EngineConfig config;
     config.dataFolder = flags.dataFolder;
+    config.echoLog = false;
     engine::Engine& core = slot.emplace(config);
+    logFile.emplace(core.paths().dataFolder(), flags.verbose);
+    logFile->Attach(core.log());
     platform::Services& services =
         platform::Services::Install(core, platform::Services::Desktop(core.paths().dataFolder()));
     UseApiUrl(core, services.webApi, flags.apiUrl);
@@ -234,11 +188,11 @@ int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
     }
     const std::filesystem::path assets = FindAssetFolder(flags.assetFolder);
     if (assets.empty())
-        core.log().Write("No assets folder with the fonts found: texts will not show");
+        core.log().Tell("No assets folder with the fonts found: texts will not show");
 
     if (!flags.screenshot.empty()) {
         if (flags.scene.empty() && flags.moment.empty()) {
-            core.log().Write("--screenshot needs --scene or --moment");
+            core.log().Tell("--screenshot needs --scene or --moment");
             return EXIT_FAILURE;
         }
         return TakeScreenshot(core, flags, assets);
@@ -249,7 +203,7 @@ int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
 #endif
     if (flags.autoplay && flags.headless) {
         HeadlessRunOptions run;
-        run.seconds = seconds;
+        run.seconds = *flags.seconds;
         run.seed = flags.seed;
         fmt::print("{}", FormatSummary(PlayHeadless(core, run)));
         return EXIT_SUCCESS;
@@ -258,11 +212,17 @@ int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
     SceneLog sceneLog(core);
     const std::string firstScene = flags.scene.empty() ? std::string(FIRST_SCENE) : flags.scene;
     if (flags.headless) {
-        if (!core.LoadSceneNow(firstScene)) return EXIT_FAILURE;
+        if (!OpenScene(core, firstScene)) return EXIT_FAILURE;
         sceneLog.Check();
+        // A game without an end keeps to the real clock rather than spinning a core forever.
         return RunHeadless(core, {.seconds = flags.seconds,
-                                  .realTime = flags.realTime,
+                                  .realTime = flags.realTime || !flags.seconds,
                                   .afterFrame = [&] { sceneLog.Check(); }});
+    }
+    if (std::string missing = MissingDisplay(); !missing.empty()) {
+        core.log().Tell(
+            fmt::format("The game cannot open its window ({}); try --headless", missing));
+        return EXIT_FAILURE;
     }
 
     engine::sdl::DesktopOptions options;
@@ -280,25 +240,34 @@ int PlayGame(int argc, char** argv, std::optional<engine::Engine>& slot) {
     engine::sdl::DesktopPlatform platform(core);
     std::string error;
     if (!platform.Open(options, error)) {
-        core.log().Write(
+        core.log().Tell(
             fmt::format("The game cannot open its window ({}); try --headless", error));
         return EXIT_FAILURE;
     }
     if (flags.autoplay) return AutoplayInWindow(core, platform, flags.seed);
-    if (!core.LoadSceneNow(firstScene)) return EXIT_FAILURE;
+    if (!OpenScene(core, firstScene)) return EXIT_FAILURE;
     sceneLog.Check();
     return platform.Run();
 }
 
 }  // namespace
 
-// Whatever escapes the game is fatal: it is logged once (on the terminal before the engine
+// Whatever escapes the game is fatal: it is told once (on the terminal before the engine
 // exists) and the game ends with a failure code instead of aborting.
 int main(int argc, char** argv) {
+    GameFlags flags;
+    if (std::optional<int> exitCode = ParseGameFlags(argc, argv, flags)) return *exitCode;
+    // Declared before the engine, so that it outlives it and takes its last lines too.
+    std::optional<LogFile> logFile;
     std::optional<engine::Engine> core;
     std::string failure;
     try {
-        return PlayGame(argc, argv, core);
+        return PlayGame(flags, core, logFile);
+    } catch (const engine::UnusableFolder& problem) {
+        // The game does not play on elsewhere, which would sign in as a new player.
+        std::fprintf(stderr, "The game cannot start: %s (choose another one with --data-dir)\n",
+                     problem.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {
@@ -306,7 +275,7 @@ int main(int argc, char** argv) {
     }
     const std::string line = fmt::format("The game stopped on a fault: {}", failure);
     if (core) {
-        core->log().Write(line);
+        core->log().Tell(line);
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

@@ -307,7 +307,7 @@ engine::Task IAPManager::UpdatePlayerData(std::vector<std::string> transactionId
     isWorking = false;
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
-        engine().log().Write("Network error" + errorMessage);
+        engine().log().Tell("Network error" + errorMessage);
     } else {
         responseText = request->getText();
         engine().log().Write(online::ReplyForLog(responseText));

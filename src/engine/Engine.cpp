@@ -17,16 +17,17 @@ constexpr double IMMEDIATELY = -std::numeric_limits<double>::infinity();
 }  // namespace
 
 Engine::Engine(EngineConfig settings) : config(std::move(settings)), previous(currentEngine) {
-    currentEngine = this;
     if (config.echoLog) {
-        diagnostics.SetSink([](std::string_view line) {
+        diagnostics.SetOutput([](std::string_view line, bool) {
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fputc('\n', stderr);
         });
     }
     randomNumbers.InitState(config.seed);
     sceneManager.engine = this;
+    // May throw UnusableFolder: an engine that could not be made is never the current one.
     folders = Paths::Resolve(config.dataFolder, config.cacheFolder, diagnostics);
+    currentEngine = this;
     storedSettings = std::make_unique<StoredSettings>(folders.dataFolder() / "settings.dat", diagnostics);
     webClient = std::make_unique<OfflineWebClient>();
 }

@@ -2,9 +2,14 @@
 
 namespace engine {
 
-void Log::Write(std::string_view line) {
+void Log::Write(std::string_view line) { Append(line, false); }
+
+void Log::Tell(std::string_view line) { Append(line, true); }
+
+void Log::Append(std::string_view line, bool forPlayer) {
     if (lines.size() == capacity) lines.pop_front();
     lines.emplace_back(line);
+    if (output) output(line, forPlayer);
     if (sink) sink(line);
 }
 

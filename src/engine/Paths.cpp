@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fmt/format.h>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -23,22 +27,39 @@ std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) 
     return std::filesystem::path(home) / homeRelative / GAME_FOLDER;
 }
 
-bool Usable(const std::filesystem::path& folder) {
-    if (folder.empty()) return false;
+// Why the game cannot keep its files in `folder` (made when missing), or nothing when it can.
+std::optional<std::string> Unusable(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return false;
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    if (error) return error.message();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return std::nullopt;
 }
 
-std::filesystem::path Ensure(const std::filesystem::path& wanted, const char* role, Log& log) {
-    if (Usable(wanted)) return wanted;
-    std::error_code error;
-    auto fallback = std::filesystem::temp_directory_path(error) / GAME_FOLDER / role;
-    if (error) fallback = std::filesystem::path("/tmp") / GAME_FOLDER / role;
-    std::filesystem::create_directories(fallback, error);
-    log.Write(fmt::format("The {} folder '{}' is not usable; using '{}' instead", role,
-                          wanted.string(), fallback.string()));
+std::filesystem::path DataFolder(const std::filesystem::path& wanted) {
+    if (wanted.empty()) {
+        throw UnusableFolder("the data folder is unknown: neither $XDG_DATA_HOME nor $HOME is set");
+    }
+    if (auto why = Unusable(wanted)) {
+        throw UnusableFolder(
+            fmt::format("the data folder '{}' cannot be used: {}", wanted.string(), *why));
+    }
+    return wanted;
+}
+
+std::filesystem::path CacheFolder(const std::filesystem::path& wanted,
+                                  const std::filesystem::path& dataFolder, Log& log) {
+    std::optional<std::string> why =
+        wanted.empty() ? std::optional<std::string>("neither $XDG_CACHE_HOME nor $HOME is set")
+                       : Unusable(wanted);
+    if (!why) return wanted;
+    const std::filesystem::path fallback = dataFolder / "cache";
+    if (auto fallbackWhy = Unusable(fallback)) {
+        throw UnusableFolder(fmt::format("the cache folder '{}' cannot be used: {}",
+                                         fallback.string(), *fallbackWhy));
+    }
+    log.Write(fmt::format("The cache folder '{}' is not usable ({}); using '{}' instead",
+                          wanted.string(), *why, fallback.string()));
     return fallback;
 }
 
@@ -47,10 +68,11 @@ std::filesystem::path Ensure(const std::filesystem::path& wanted, const char* ro
 Paths Paths::Resolve(const std::filesystem::path& dataOverride,
                      const std::filesystem::path& cacheOverride, Log& log) {
     Paths paths;
-    paths.data = Ensure(dataOverride.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : dataOverride,
-                        "data", log);
-    paths.cache = Ensure(cacheOverride.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : cacheOverride,
-                         "cache", log);
+    paths.data =
+        DataFolder(dataOverride.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : dataOverride);
+    paths.cache = CacheFolder(
+        cacheOverride.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : cacheOverride, paths.data,
+        log);
     return paths;
 }
 

@@ -10,7 +10,7 @@ RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRe
     online::ReplyKind kind = api.Judge(request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request.getError();
-        log.Write("Network error" + errorMessage);
+        log.Tell("Network error" + errorMessage);
         return RecordPostOutcome::NetworkDown;
     }
     responseText = request.getText();

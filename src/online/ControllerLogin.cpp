@@ -188,7 +188,7 @@ engine::Task ControllerLogin::CreatePlayer() {
     online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
         errorMessage = request->getError();
-        engine().log().Write("Network error" + errorMessage);
+        engine().log().Tell("Network error" + errorMessage);
         StopWorking();
         ShowError(NETWORK_ERROR_TEXT);
         co_return;

@@ -71,8 +71,8 @@ TEST(FocusPause, TheGamePausesWhileAnotherWindowHasTheFocusAndGoesOnWhenItComesB
     XSetErrorHandler(IgnoreXErrors);
     const auto folder = apptest::FreshFolder("focus");
     constexpr double PLAYED = 6.0;
-    apptest::GameProcess game({"--data-dir", folder.string(), "--scene", "ArtGalleryNorth",
-                               "--seconds", std::to_string(PLAYED)});
+    apptest::GameProcess game({"--verbose", "--data-dir", folder.string(), "--scene",
+                               "ArtGalleryNorth", "--seconds", std::to_string(PLAYED)});
     Window window = 0;
     for (int i = 0; i < 200 && !window; ++i) {
         std::this_thread::sleep_for(milliseconds(25));

@@ -201,8 +201,9 @@ TEST_F(ScreenshotTest, PicturesFollowTheAskedSizeAndLayTheUiOutOnIt) {
 
 TEST(GameBinary, RunsHeadlessWithoutWindowOrSoundAndRejectsBadFlags) {
     auto folder = apptest::FreshFolder("headless");
-    apptest::ProcessResult headless = RunGame({"--headless", "--data-dir", folder.string(),
-                                               "--scene", "ArtGalleryNorth", "--seconds", "3"});
+    apptest::ProcessResult headless =
+        RunGame({"--headless", "--verbose", "--data-dir", folder.string(), "--scene",
+                 "ArtGalleryNorth", "--seconds", "3"});
     EXPECT_EQ(headless.exitCode, 0) << headless.output;
     EXPECT_NE(headless.output.find("scene: ArtGalleryNorth"), std::string::npos) << headless.output;
     EXPECT_EQ(headless.output.find("Window open"), std::string::npos);

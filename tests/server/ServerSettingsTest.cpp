@@ -68,6 +68,13 @@ TEST_F(ServerSettingsTest, HelpListsEverySettingWithItsEnvironmentVariable) {
     }
 }
 
+TEST_F(ServerSettingsTest, VersionNamesTheServerAndStartsNothing) {
+    auto outcome = Parse({"--version"});
+    EXPECT_FALSE(outcome.run);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.message.starts_with("dusk-server ")) << outcome.message;
+}
+
 TEST_F(ServerSettingsTest, DefaultsServeLocallyWithMondayWeeks) {
     ASSERT_TRUE(Parse({}).run);
     EXPECT_EQ(settings.listen, "127.0.0.1");

@@ -88,7 +88,7 @@ bool DesktopPlatform::Open(const DesktopOptions& chosen, std::string& error) {
             audio = device.get();
             engine.audio().SetOutput(std::move(device));
         } else {
-            engine.log().Write(
+            engine.log().Tell(
                 fmt::format("No sound device ({}): the game plays silently", audioError));
         }
     }

@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
+#ifdef DLD_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +21,22 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+#ifdef DLD_HAVE_ALSA
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints each failed step of its search for a device to stderr; the game's own line says
+// what matters (SDL loads the same library, so the handler holds for it too).
+void QuietenDeviceSearch() {
+#ifdef DLD_HAVE_ALSA
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
+    QuietenDeviceSearch();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -9,7 +9,9 @@ namespace platform {
 
 /// The desktop stand-in for Play Games: a local player identity (an id and a display name) made
 /// once and kept in "local-player.json" in the data folder, where the name can be changed.
-/// Signing in always succeeds; the player's picture is a badge of their initials.
+/// A file that cannot be read is renamed aside ("local-player.json.unreadable-DATE-TIME") with a
+/// line the player sees, and a new identity is made. Signing in always succeeds; the player's
+/// picture is a badge of their initials.
 class DesktopGameService : public GameService {
 public:
     /// Reads or makes the identity kept in `folder`.
@@ -25,6 +27,8 @@ public:
     bool MakeNewIdentity() override;
 
 private:
+    /// Takes the identity from the file; returns why it cannot, or empty when it did.
+    std::string Read();
     bool Keep();
 
     std::filesystem::path file;

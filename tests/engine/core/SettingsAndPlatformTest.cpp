@@ -42,7 +42,7 @@ TEST(StoredSettings, TornOrGarbageFileReadsAsEmptyIsLoggedAndReplaced) {
     }
 }
 
-TEST(Paths, XdgFoldersOverridesAndFallback) {
+TEST(Paths, XdgFoldersAndOverrides) {
     SceneHarness h;
     auto root = h.dataFolder().parent_path();
     ::setenv("XDG_DATA_HOME", (root / "xdg-data").c_str(), 1);
@@ -55,15 +55,56 @@ TEST(Paths, XdgFoldersOverridesAndFallback) {
 
     auto overridden = engine::Paths::Resolve(root / "mine", root / "mycache", log);
     EXPECT_EQ(overridden.dataFolder(), root / "mine");
-
-    // A file where the folder should be cannot be used: the game falls back to a temporary one.
-    std::ofstream(root / "blocked") << "x";
-    auto fallback = engine::Paths::Resolve(root / "blocked" / "data", {}, log);
-    EXPECT_NE(fallback.dataFolder(), root / "blocked" / "data");
-    EXPECT_TRUE(std::filesystem::is_directory(fallback.dataFolder()));
-    EXPECT_TRUE(log.Contains("not usable"));
+    EXPECT_EQ(overridden.cacheFolder(), root / "mycache");
+    EXPECT_TRUE(log.Lines().empty());
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CACHE_HOME");
+}
+
+// A data folder the game cannot use is an error that names it and says why: playing on in some
+// other folder would sign in as a new player.
+TEST(Paths, AnUnusableDataFolderIsAnErrorWithItsReason) {
+    SceneHarness h;
+    auto root = h.dataFolder().parent_path();
+    std::ofstream(root / "blocked") << "x";
+    struct Case {
+        std::filesystem::path folder;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {root / "blocked" / "data", "Not a directory"},
+        {root / "blocked", "Not a directory"},
+    };
+    for (const auto& [folder, reason] : cases) {
+        engine::Log log;
+        try {
+            engine::Paths::Resolve(folder, root / "cache", log);
+            ADD_FAILURE() << folder << " was accepted";
+        } catch (const engine::UnusableFolder& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find("'" + folder.string() + "'"), std::string::npos) << what;
+            EXPECT_NE(what.find(reason), std::string::npos) << what;
+        }
+    }
+
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    engine::Log log;
+    EXPECT_THROW(engine::Paths::Resolve({}, root / "cache", log), engine::UnusableFolder);
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(Paths, AnUnusableCacheFolderGivesWayToOneInTheDataFolder) {
+    SceneHarness h;
+    auto root = h.dataFolder().parent_path();
+    std::ofstream(root / "blocked") << "x";
+    engine::Log log;
+    auto paths = engine::Paths::Resolve(root / "data", root / "blocked" / "cache", log);
+    EXPECT_EQ(paths.cacheFolder(), root / "data" / "cache");
+    EXPECT_TRUE(std::filesystem::is_directory(paths.cacheFolder()));
+    EXPECT_TRUE(log.Contains("is not usable (Not a directory)"));
 }
 
 TEST(Random, SeededRangesExclusiveForIntegersInclusiveForFloats) {
