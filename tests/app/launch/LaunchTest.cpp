@@ -139,12 +139,18 @@ TEST_F(Launch, AnUnknownSceneIsToldToThePlayer) {
 }
 
 // Without --seconds a headless game plays on at the real clock's pace: the splash, which lasts
-// 3 s of game time, is still up after 1.5 s (a loop as fast as it goes is past it at once).
+// 3 s of game time, is still up 1.5 s after it opened (a loop as fast as it goes is past it at
+// once).
 TEST_F(Launch, HeadlessWithoutAnEndKeepsToTheClock) {
     apptest::GameProcess game({"--headless", "--data-dir", folder.string()});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Holds(Contents(folder / "game.log"), "scene: SplashScene") &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const std::string log = Contents(folder / "game.log");
     game.Finish(0.0);
-    EXPECT_TRUE(Holds(log, "scene: SplashScene")) << log;
+    ASSERT_TRUE(Holds(log, "scene: SplashScene")) << log;
     EXPECT_FALSE(Holds(log, "scene: LoginScene")) << log;
 }
