@@ -79,18 +79,18 @@ class MainMenu : public ::testing::Test {
 
 TEST_F(MainMenu, EachTabShowsItsPageAndBarAloneAndSetsTheRunnerFlags) {
     struct Case {
-        void (ViewController::*press)();
+        void (*press)(ViewController&);
         const char* tab;
         bool showRunners;
     };
-    const Case cases[] = {{&ViewController::OnTopRunnerButtonPressed, "top runners", false},
-                          {&ViewController::OnRunnerSelectButtonPressed, "runners", true},
-                          {&ViewController::OnShopButtonPressed, "shop", false},
-                          {&ViewController::OnHomeButtonPressed, "main", false}};
+    const Case cases[] = {{[](ViewController& v) { v.OnTopRunnerButtonPressed(); }, "top runners", false},
+                          {[](ViewController& v) { v.OnRunnerSelectButtonPressed(); }, "runners", true},
+                          {[](ViewController& v) { v.OnShopButtonPressed(); }, "shop", false},
+                          {[](ViewController& v) { v.OnHomeButtonPressed(); }, "main", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         select->hasNotShownBefore = false;
-        (view->*c.press)();
+        c.press(*view);
         EXPECT_EQ(ShownTabs(), std::vector<std::string>{c.tab});
         EXPECT_EQ(select->showRunners, c.showRunners);
         if (!c.showRunners) EXPECT_TRUE(select->hasNotShownBefore);
@@ -140,12 +140,14 @@ TEST_F(MainMenu, TheShopTabWithTheSettingsOpenClosesThemAndLeavesTheRunnerHidden
 TEST_F(MainMenu, ThePreviewComesBackWhenAnOverlayClosesOnTheRunnersTab) {
     view->OnRunnerSelectButtonPressed();
     harness.Step();
-    for (void (MainMenuController::*overlay)() :
-         {&MainMenuController::ShowSettingsPanel, &MainMenuController::ShowUserProfilePanel}) {
-        (menu->*overlay)();
+    // Plain functions rather than member pointers: UBSan misreads a call through a member pointer.
+    using Toggle = void (*)(MainMenuController&);
+    for (Toggle overlay : {Toggle{[](MainMenuController& m) { m.ShowSettingsPanel(); }},
+                           Toggle{[](MainMenuController& m) { m.ShowUserProfilePanel(); }}}) {
+        overlay(*menu);
         harness.Step();
         EXPECT_FALSE(PreviewInView());
-        (menu->*overlay)();
+        overlay(*menu);
         harness.Step();
         EXPECT_TRUE(PreviewInView()) << "closing the overlay brings the preview back";
     }
