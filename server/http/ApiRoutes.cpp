@@ -22,12 +22,6 @@ constexpr std::size_t SECRET_HASHES_KEPT = 200'000;
 // Last week's places that win a prize.
 constexpr int PRIZE_RANKS = 6;
 
-struct Endpoint {
-    std::string_view name;
-    std::string_view method;
-    ApiReply (ApiRoutes::*answer)(const ApiRequest&);
-};
-
 ApiReply Fail(int status, std::string_view text) {
     // No failure text may begin with a status word that the game reads as a success.
     return {status, fmt::format("Error: {}", text), {}};
@@ -114,37 +108,62 @@ ApiRoutes::ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, Ap
       secretHashes(SECRET_HASHES_KEPT),
       createLimit(options.createLimit) {}
 
-ApiReply ApiRoutes::Handle(const ApiRequest& request) {
+struct ApiRoutes::Endpoint {
+    std::string_view name;
+    std::string_view method;
+    ApiReply (ApiRoutes::*answer)(const ApiRequest&);
+    // The answer when it can come from memory, or null for an endpoint that always needs the store.
+    std::optional<ApiReply> (ApiRoutes::*fromMemory)(const ApiRequest&);
+};
+
+const ApiRoutes::Endpoint* ApiRoutes::Route(const ApiRequest& request,
+                                            std::optional<ApiReply>& refusal) {
     static constexpr std::array<Endpoint, 8> ENDPOINTS{{
-        {"player_create.php", "POST", &ApiRoutes::CreatePlayer},
-        {"player_update.php", "POST", &ApiRoutes::UpdatePlayer},
-        {"highscore_update_fetch_two.php", "POST", &ApiRoutes::SubmitScore},
-        {"highscore_update_fetch_one.php", "POST", &ApiRoutes::ClaimPrize},
-        {"leaderboard_two.php", "POST", &ApiRoutes::ThisWeekList},
-        {"leaderboard_one.php", "POST", &ApiRoutes::LastWeekList},
-        {"fetch_countdown_date.php", "GET", &ApiRoutes::CountdownDate},
-        {"daily_reward_timer.php", "GET", &ApiRoutes::ServerTime},
+        {"player_create.php", "POST", &ApiRoutes::CreatePlayer, nullptr},
+        {"player_update.php", "POST", &ApiRoutes::UpdatePlayer, nullptr},
+        {"highscore_update_fetch_two.php", "POST", &ApiRoutes::SubmitScore, nullptr},
+        {"highscore_update_fetch_one.php", "POST", &ApiRoutes::ClaimPrize, nullptr},
+        {"leaderboard_two.php", "POST", &ApiRoutes::ThisWeekList, &ApiRoutes::KeptThisWeekList},
+        {"leaderboard_one.php", "POST", &ApiRoutes::LastWeekList, &ApiRoutes::KeptLastWeekList},
+        {"fetch_countdown_date.php", "GET", &ApiRoutes::CountdownDate,
+         &ApiRoutes::CountdownDateNow},
+        {"daily_reward_timer.php", "GET", &ApiRoutes::ServerTime, &ApiRoutes::ServerTimeNow},
     }};
-    if (!request.path.starts_with(API_PREFIX)) {
-        return Fail(404, "no such endpoint");
-    }
-    auto name = request.path.substr(API_PREFIX.size());
+    auto name = request.path.starts_with(API_PREFIX) ? request.path.substr(API_PREFIX.size())
+                                                     : std::string_view{};
     for (const auto& endpoint : ENDPOINTS) {
         if (endpoint.name != name) {
             continue;
         }
         bool isGet = endpoint.method == "GET";
         if (request.method != endpoint.method && !(isGet && request.method == "HEAD")) {
-            auto reply = Fail(405, "method not allowed");
-            reply.allow = isGet ? "GET, HEAD" : "POST";
-            return reply;
+            refusal = Fail(405, "method not allowed");
+            refusal->allow = isGet ? "GET, HEAD" : "POST";
+            return nullptr;
         }
         if (!isGet && !IsForm(request.contentType)) {
-            return Fail(415, "expected an application/x-www-form-urlencoded body");
+            refusal = Fail(415, "expected an application/x-www-form-urlencoded body");
+            return nullptr;
         }
-        return (this->*endpoint.answer)(request);
+        return &endpoint;
     }
-    return Fail(404, "no such endpoint");
+    refusal = Fail(404, "no such endpoint");
+    return nullptr;
+}
+
+ApiReply ApiRoutes::Handle(const ApiRequest& request) {
+    std::optional<ApiReply> refusal;
+    const auto* endpoint = Route(request, refusal);
+    return endpoint ? (this->*endpoint->answer)(request) : std::move(*refusal);
+}
+
+std::optional<ApiReply> ApiRoutes::AnswerFromMemory(const ApiRequest& request) {
+    std::optional<ApiReply> refusal;
+    const auto* endpoint = Route(request, refusal);
+    if (!endpoint) {
+        return refusal;
+    }
+    return endpoint->fromMemory ? (this->*endpoint->fromMemory)(request) : std::nullopt;
 }
 
 ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::string_view secret,
@@ -328,8 +347,16 @@ ApiReply ApiRoutes::LastWeekList(const ApiRequest& request) {
     return WeekList(request, lastWeekCache, calendar.StartOfPreviousWeek(clock.Now()), true);
 }
 
-ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
-                             bool lastWeek) {
+std::optional<ApiReply> ApiRoutes::KeptThisWeekList(const ApiRequest& request) {
+    return KeptList(request, thisWeekCache, calendar.StartOfWeek(clock.Now()));
+}
+
+std::optional<ApiReply> ApiRoutes::KeptLastWeekList(const ApiRequest& request) {
+    return KeptList(request, lastWeekCache, calendar.StartOfPreviousWeek(clock.Now()));
+}
+
+std::optional<ApiReply> ApiRoutes::KeptList(const ApiRequest& request, LeaderboardCache& cache,
+                                            UtcSeconds week) {
     std::string playerId;
     std::string error;
     if (!ApiForms::ReadListRequest(request.body, playerId, error)) {
@@ -337,7 +364,15 @@ ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache,
     }
     // The lists are public: the id is only checked for form, so the reply tells nothing of it.
     if (auto kept = cache.Find(week)) {
-        return {200, std::move(*kept), {}};
+        return ApiReply{200, std::move(*kept), {}};
+    }
+    return std::nullopt;
+}
+
+ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
+                             bool lastWeek) {
+    if (auto kept = KeptList(request, cache, week)) {
+        return std::move(*kept);
     }
     auto generation = cache.getGeneration();
     std::vector<LeaderboardEntry> entries;
@@ -348,6 +383,14 @@ ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache,
     auto reply = lastWeek ? ReplyText::LastWeek(entries) : ReplyText::ThisWeek(entries);
     cache.Keep(week, generation, reply);
     return {200, std::move(reply), {}};
+}
+
+std::optional<ApiReply> ApiRoutes::CountdownDateNow(const ApiRequest& request) {
+    return CountdownDate(request);
+}
+
+std::optional<ApiReply> ApiRoutes::ServerTimeNow(const ApiRequest& request) {
+    return ServerTime(request);
 }
 
 ApiReply ApiRoutes::CountdownDate(const ApiRequest&) {

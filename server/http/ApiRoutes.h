@@ -53,10 +53,18 @@ class ApiRoutes {
     /// Answers one request.
     ApiReply Handle(const ApiRequest& request);
 
+    /// Answers at once what needs no database (a request of the wrong shape, the time endpoints, a
+    /// weekly list kept in memory), so it need not wait for a database thread; nothing when the
+    /// request must go to Handle.
+    std::optional<ApiReply> AnswerFromMemory(const ApiRequest& request);
+
     /// What the store says of a request's claim to a player.
     enum class Ownership { Owner, Unknown, Refused, Failed, Unavailable };
 
   private:
+    struct Endpoint;
+    static const Endpoint* Route(const ApiRequest& request, std::optional<ApiReply>& refusal);
+
     ApiReply CreatePlayer(const ApiRequest& request);
     ApiReply UpdatePlayer(const ApiRequest& request);
     ApiReply SubmitScore(const ApiRequest& request);
@@ -65,6 +73,12 @@ class ApiRoutes {
     ApiReply LastWeekList(const ApiRequest& request);
     ApiReply CountdownDate(const ApiRequest& request);
     ApiReply ServerTime(const ApiRequest& request);
+    std::optional<ApiReply> KeptThisWeekList(const ApiRequest& request);
+    std::optional<ApiReply> KeptLastWeekList(const ApiRequest& request);
+    std::optional<ApiReply> KeptList(const ApiRequest& request, LeaderboardCache& cache,
+                                     UtcSeconds week);
+    std::optional<ApiReply> CountdownDateNow(const ApiRequest& request);
+    std::optional<ApiReply> ServerTimeNow(const ApiRequest& request);
 
     Ownership CheckOwner(std::string_view playerId, std::string_view secret,
                          StoredPlayer* player = nullptr);

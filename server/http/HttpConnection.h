@@ -203,6 +203,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         request.body = message.body();
         clientAddress = shared.clientAddress.Resolve(peer, message["X-Forwarded-For"]);
         request.clientAddress = clientAddress;
+        if (auto reply = shared.routes.AnswerFromMemory(request)) {
+            return Write(std::move(*reply), message.version(),
+                         message.method() == http::verb::head);
+        }
         boost::asio::post(shared.database, [self = this->shared_from_this()] {
             ApiReply reply;
             try {
