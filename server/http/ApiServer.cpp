@@ -144,12 +144,18 @@ void ApiServer::Stop() {
         boost::system::error_code ignored;
         shared->acceptor->close(ignored);
     });
+    // Called outside the lock: a connection that ends meanwhile takes the lock in its destructor.
+    std::vector<std::function<void()>> closers;
     {
         std::lock_guard lock(shared->connectionsMutex);
         for (auto& [connection, closeIfIdle] : shared->closeIfIdle) {
-            closeIfIdle();
+            closers.push_back(closeIfIdle);
         }
     }
+    for (auto& closeIfIdle : closers) {
+        closeIfIdle();
+    }
+    closers.clear();
     auto deadline = std::chrono::steady_clock::now() + STOP_GRACE;
     while (shared->openConnections > 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
