@@ -97,7 +97,9 @@ void ApiServer::Accept() {
     auto& acceptor = *shared->acceptor;
     acceptor.async_accept(
         asio::make_strand(shared->io),
-        [this, shared = shared](boost::system::error_code ec, Tcp::socket socket) {
+        // A plain pointer: a handler still queued when the I/O context stops must not keep the
+        // context (which owns it) alive; Stop joins the threads before the shared state goes.
+        [this, shared = shared.get()](boost::system::error_code ec, Tcp::socket socket) {
             if (ec == asio::error::operation_aborted || shared->stopping) {
                 return;
             }
@@ -140,7 +142,7 @@ void ApiServer::Stop() {
         return;
     }
     shared->stopping = true;
-    asio::post(shared->io, [shared = shared] {
+    asio::post(shared->io, [shared = shared.get()] {
         boost::system::error_code ignored;
         shared->acceptor->close(ignored);
     });
