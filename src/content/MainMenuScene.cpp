@@ -92,7 +92,7 @@ engine::GameObject& AddMainPage(engine::Engine& engine, engine::GameObject& page
     return page;
 }
 
-struct TabSpec {
+struct TabFace {
     const char* name;
     const char* label;
     const char* picture;
@@ -103,7 +103,7 @@ struct TabSpec {
 // (shown while an overlay is open), and the lantern bar under the tab that shows.
 void AddTabBar(engine::GameObject& area, MainMenuController& menu, ViewController& view) {
     engine::GameObject& bar = uikit::Panel(area, "TabBar", Place::FromBottom(0, {1080, TAB_BAR_HEIGHT}), colors::Night);
-    const std::array<TabSpec, 4> tabs{{{"MainMenu", "HOME", art::AppPictures::ASA, &ViewController::OnHomeButtonPressed},
+    const std::array<TabFace, 4> tabs{{{"MainMenu", "HOME", art::AppPictures::ASA, &ViewController::OnHomeButtonPressed},
                                        {"TopRunner", "TOP RUNNERS", art::AppPictures::RANK, &ViewController::OnTopRunnerButtonPressed},
                                        {"RunnerSelect", "RUNNERS", art::AppPictures::PHOENIX_FEATHER,
                                         &ViewController::OnRunnerSelectButtonPressed},
