@@ -28,20 +28,19 @@ int RunServer(const ServerSettings& settings) {
     std::signal(SIGPIPE, SIG_IGN);
 
     std::string error;
-    auto store = OpenStore(settings.db, settings.dataDir,
-                           {settings.dbPool, std::chrono::milliseconds{settings.dbTimeoutMs},
-                            settings.initDb},
-                           error);
+    auto store = OpenStore(
+        settings.db, settings.dataDir,
+        {settings.dbPool, std::chrono::milliseconds{settings.dbTimeoutMs}, settings.initDb}, error);
     if (!store) {
         ServerLog::Write(fmt::format("dusk-server: {}", error));
         return 1;
     }
     auto calendar = *WeekCalendar::Parse(settings.weekStart);
     SystemClock clock{std::chrono::seconds{settings.clockOffset}};
-    ApiRoutes routes(*store, clock, calendar,
-                     {settings.leaderboardSize,
-                      std::chrono::milliseconds{settings.leaderboardCacheMs}, settings.createLimit,
-                      settings.requireOwnerSecret});
+    ApiRoutes routes(
+        *store, clock, calendar,
+        {settings.leaderboardSize, std::chrono::milliseconds{settings.leaderboardCacheMs},
+         settings.createLimit, settings.requireOwnerSecret});
     ApiServer server(routes, {.listen = settings.listen,
                               .port = settings.port,
                               .tlsCert = settings.tlsCert,

@@ -14,7 +14,7 @@ constexpr int WARM_UP_FRAMES = 500;
 constexpr int PHYSICS_FRAMES = 5000;
 
 class Idle : public engine::Component {
-public:
+  public:
     void Update() override {}
 };
 
@@ -22,13 +22,13 @@ public:
 class Still : public engine::Component {};
 
 class Waiter : public engine::Component {
-public:
+  public:
     engine::Task WaitLong() { co_await engine::WaitForSeconds{1e9}; }
 };
 
 // The runner: moves forward and down each step and counts the coins it enters.
 class Forward : public engine::Component {
-public:
+  public:
     void Awake() override { controller = GetComponent<engine::CharacterController>(); }
     void FixedUpdate() override { controller->Move(glm::vec3(0, -0.1f, 0.5f)); }
     void OnTriggerEnter(engine::Collider&) override { ++entries; }

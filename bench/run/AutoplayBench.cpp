@@ -14,12 +14,12 @@
 
 #include "autopilot/HeadlessRun.h"
 #include "autopilot/TrackReader.h"
-#include "engine/Collider.h"
-#include "motion/PlayerMotor.h"
-#include "run/GameManager.h"
 #include "content/SceneCatalog.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "motion/PlayerMotor.h"
 #include "platform/Services.h"
+#include "run/GameManager.h"
 
 namespace {
 
@@ -139,18 +139,22 @@ struct RunnerMoment {
 };
 
 std::string Describe(const RunnerMoment& m) {
-    return fmt::format("t {:7.2f} at ({:5.2f} {:4.2f} {:8.2f}) speed {:4.1f} lane {} {}{}{}", m.time,
-                       m.position.x, m.position.y, m.position.z, m.speed, m.lane,
+    return fmt::format("t {:7.2f} at ({:5.2f} {:4.2f} {:8.2f}) speed {:4.1f} lane {} {}{}{}",
+                       m.time, m.position.x, m.position.y, m.position.z, m.speed, m.lane,
                        m.grounded ? "grounded" : "in the air", m.jumping ? " jumping" : "",
                        m.rolling ? " rolling" : "");
 }
 
 const char* KindName(ThreatKind kind) {
     switch (kind) {
-        case ThreatKind::Jumpable: return "jumpable";
-        case ThreatKind::Rollable: return "rollable";
-        case ThreatKind::Solid: return "solid";
-        default: return "monkey";
+        case ThreatKind::Jumpable:
+            return "jumpable";
+        case ThreatKind::Rollable:
+            return "rollable";
+        case ThreatKind::Solid:
+            return "solid";
+        default:
+            return "monkey";
     }
 }
 
@@ -187,22 +191,28 @@ int Hits(double seconds, std::uint32_t seed) {
         wasDead = GameManager::playerHasDied;
         if (!hit && !died) return;
         fmt::print("{} at {}\n", died ? "DEATH" : "hit", Describe(now));
-        for (std::size_t i = 0; i < history.size(); i += 5) fmt::print("   {}\n", Describe(history[i]));
+        for (std::size_t i = 0; i < history.size(); i += 5)
+            fmt::print("   {}\n", Describe(history[i]));
         for (const Threat& threat : threats) {
-            if (threat.box.max.z < now.position.z - 4.0f || threat.box.min.z > now.position.z + 40.0f)
+            if (threat.box.max.z < now.position.z - 4.0f ||
+                threat.box.min.z > now.position.z + 40.0f)
                 continue;
-            fmt::print("   {:8} x {:5.2f}..{:5.2f} y {:4.2f}..{:4.2f} z {:8.2f}..{:8.2f} moving {:5.1f}\n",
-                       KindName(threat.kind), threat.box.min.x, threat.box.max.x, threat.box.min.y,
-                       threat.box.max.y, threat.box.min.z, threat.box.max.z, threat.speedZ);
+            fmt::print(
+                "   {:8} x {:5.2f}..{:5.2f} y {:4.2f}..{:4.2f} z {:8.2f}..{:8.2f} moving {:5.1f}\n",
+                KindName(threat.kind), threat.box.min.x, threat.box.max.x, threat.box.min.y,
+                threat.box.max.y, threat.box.min.z, threat.box.max.z, threat.speedZ);
         }
         for (engine::Collider* volume : core.physics().colliders()) {
             engine::Bounds box = volume->bounds();
-            if (!volume->isTrigger || box.max.z < now.position.z - 2.0f || box.min.z > now.position.z + 2.0f)
+            if (!volume->isTrigger || box.max.z < now.position.z - 2.0f ||
+                box.min.z > now.position.z + 2.0f)
                 continue;
             const engine::GameObject& object = volume->gameObject();
-            fmt::print("   volume {} ({}) x {:5.2f}..{:5.2f} y {:4.2f}..{:4.2f} z {:8.2f}..{:8.2f}\n",
-                       object.name(), object.transform().parent() ? object.transform().parent()->gameObject().name() : "",
-                       box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
+            fmt::print(
+                "   volume {} ({}) x {:5.2f}..{:5.2f} y {:4.2f}..{:4.2f} z {:8.2f}..{:8.2f}\n",
+                object.name(),
+                object.transform().parent() ? object.transform().parent()->gameObject().name() : "",
+                box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
         }
     };
     RunSummary summary = PlayHeadless(game.engine(), options);

@@ -236,8 +236,9 @@ ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request) {
         return *known;
     }
     if (secret->empty() && options.requireOwnerSecret) {
-        return Fail(401, "this server creates players only with an owner secret "
-                         "(Authorization: Bearer)");
+        return Fail(401,
+                    "this server creates players only with an owner secret "
+                    "(Authorization: Bearer)");
     }
     if (!createLimit.Allow(request.clientAddress)) {
         return Fail(429, "too many new players from this address, try again in a minute");
@@ -333,7 +334,8 @@ ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request) {
             lastWeekCache.Invalidate();
             return {200, "Success", {}};
         case StoreStatus::NotFound:
-            return Fail(409, "no prize: this player with that score is not in last week's first six");
+            return Fail(409,
+                        "no prize: this player with that score is not in last week's first six");
         default:
             return StorageFailure(status);
     }

@@ -116,7 +116,8 @@ void ApiServer::Accept() {
                 boost::system::error_code ignored;
                 socket.set_option(Tcp::no_delay(true), ignored);
                 if (secure) {
-                    std::make_shared<HttpConnection<boost::beast::ssl_stream<boost::beast::tcp_stream>>>(
+                    std::make_shared<
+                        HttpConnection<boost::beast::ssl_stream<boost::beast::tcp_stream>>>(
                         *shared, std::move(socket), *shared->tls)
                         ->Start();
                 } else {

@@ -55,8 +55,8 @@ std::string ClientAddress::Resolve(const boost::asio::ip::address& peer,
     while (IsTrusted(client) && !forwardedFor.empty()) {
         auto comma = forwardedFor.rfind(',');
         auto last = comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1);
-        forwardedFor = comma == std::string_view::npos ? std::string_view{}
-                                                       : forwardedFor.substr(0, comma);
+        forwardedFor =
+            comma == std::string_view::npos ? std::string_view{} : forwardedFor.substr(0, comma);
         auto named = Parse(last);
         if (!named) {
             break;

@@ -14,9 +14,8 @@ bool CreateLimit::Allow(std::string_view address) {
     auto& shard = shards[std::hash<std::string_view>{}(address) % SHARDS];
     std::lock_guard lock(shard.mutex);
     if (shard.windows.size() >= SHARD_CAPACITY) {
-        std::erase_if(shard.windows, [now](const auto& kept) {
-            return now - kept.second.start >= WINDOW;
-        });
+        std::erase_if(shard.windows,
+                      [now](const auto& kept) { return now - kept.second.start >= WINDOW; });
         if (shard.windows.size() >= SHARD_CAPACITY) {
             shard.windows.clear();
         }

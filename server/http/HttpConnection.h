@@ -70,7 +70,6 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     }
 
   private:
-
     enum class Phase { Waiting, Reading, Handling, Writing };
     using Error = boost::beast::error_code;
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
@@ -152,13 +151,13 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     void ReadBody() {
         phase = Phase::Reading;
         Tcp().expires_after(shared.options.bodyTimeout);
-        boost::beast::http::async_read(
-            stream, buffer, *parser, [self = this->shared_from_this()](Error ec, std::size_t) {
-                if (ec) {
-                    return self->RefuseRead(ec);
-                }
-                self->Handle();
-            });
+        boost::beast::http::async_read(stream, buffer, *parser,
+                                       [self = this->shared_from_this()](Error ec, std::size_t) {
+                                           if (ec) {
+                                               return self->RefuseRead(ec);
+                                           }
+                                           self->Handle();
+                                       });
     }
 
     // A broken limit gets its status; a timed-out, closed or garbled connection just ends.
@@ -240,16 +239,15 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
             reply.body() = std::move(apiReply.body);
         }
         Tcp().expires_after(shared.options.bodyTimeout);
-        http::async_write(stream, reply,
-                          [self = this->shared_from_this()](Error ec, std::size_t) {
-                              if (ec) {
-                                  return;
-                              }
-                              if (!self->keepAlive) {
-                                  return self->Close();
-                              }
-                              self->AwaitRequest();
-                          });
+        http::async_write(stream, reply, [self = this->shared_from_this()](Error ec, std::size_t) {
+            if (ec) {
+                return;
+            }
+            if (!self->keepAlive) {
+                return self->Close();
+            }
+            self->AwaitRequest();
+        });
     }
 
     void Close() {

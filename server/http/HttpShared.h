@@ -36,8 +36,8 @@ struct HttpShared {
     /// another request.
     std::atomic<bool> stopping{false};
     std::atomic<int> openConnections{0};
-    /// Each open connection's way to close itself when it is idle, keyed by the connection. Declared
-    /// before the threads and the I/O context, whose end destroys the last connections.
+    /// Each open connection's way to close itself when it is idle, keyed by the connection.
+    /// Declared before the threads and the I/O context, whose end destroys the last connections.
     std::mutex connectionsMutex;
     std::unordered_map<const void*, std::function<void()>> closeIfIdle;
 

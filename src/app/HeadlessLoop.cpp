@@ -9,8 +9,9 @@
 namespace {
 
 void KeepToRealTime(engine::Engine& engine, std::chrono::steady_clock::time_point start) {
-    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(engine.time().unscaledTime())));
+    std::this_thread::sleep_until(start +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(engine.time().unscaledTime())));
 }
 
 }  // namespace
@@ -19,7 +20,8 @@ int RunHeadless(engine::Engine& engine, const HeadlessLoopOptions& options) {
     constexpr double FRAME = engine::sdl::DesktopPlatform::FIXED_FRAME;
     const auto start = std::chrono::steady_clock::now();
     double played = 0.0;
-    while (!engine.application().quitRequested() && (!options.seconds || played < *options.seconds)) {
+    while (!engine.application().quitRequested() &&
+           (!options.seconds || played < *options.seconds)) {
         engine.Frame(FRAME);
         played += FRAME;
         if (options.afterFrame) options.afterFrame();

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <exception>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -240,8 +240,7 @@ int PlayGame(const GameFlags& flags, std::optional<engine::Engine>& slot,
     engine::sdl::DesktopPlatform platform(core);
     std::string error;
     if (!platform.Open(options, error)) {
-        core.log().Tell(
-            fmt::format("The game cannot open its window ({}); try --headless", error));
+        core.log().Tell(fmt::format("The game cannot open its window ({}); try --headless", error));
         return EXIT_FAILURE;
     }
     if (flags.autoplay) return AutoplayInWindow(core, platform, flags.seed);

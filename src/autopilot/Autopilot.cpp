@@ -192,8 +192,7 @@ Autopilot::LaneView Autopilot::ViewLane(const Runner& runner, const std::vector<
         // Something a while ahead meets a runner settled in the lane, no longer leaning; so does
         // anything in the lane of a runner already settled there.
         bool settled = t.in > SETTLE_SECONDS || (lane == runner.lane && runner.settled);
-        if (!InLane(threat.box, lane,
-                    settled ? SETTLED_CORRIDOR_HALF_WIDTH : CORRIDOR_HALF_WIDTH))
+        if (!InLane(threat.box, lane, settled ? SETTLED_CORRIDOR_HALF_WIDTH : CORRIDOR_HALF_WIDTH))
             continue;
         if (t.out < 0.0f || t.in > HORIZON) continue;
         float when = std::max(t.in, 0.0f);

@@ -18,7 +18,8 @@ constexpr glm::vec3 SPIN_BUTTON_HIDDEN{-1500.0f, -560.0f, 0.0f};
 
 // The claim button in its slot: its label over a progress bar along its foot.
 void ClaimButton(engine::GameObject& slot, DailyReward& reward) {
-    engine::Button& button = uikit::Button(slot, "DailyRewardButton", "", Place::Fill(), colors::Lantern);
+    engine::Button& button =
+        uikit::Button(slot, "DailyRewardButton", "", Place::Fill(), colors::Lantern);
     reward.timerButton = &button;
     reward.timeLabel = button.gameObject().GetComponentInChildren<engine::Text>();
     reward.timeLabel->fontSize = 30;
@@ -27,9 +28,11 @@ void ClaimButton(engine::GameObject& slot, DailyReward& reward) {
     engine::Widget::Of(reward.timeLabel->gameObject()).setAnchoredPosition({0, 10});
     reward.timeLabel->text = "NOT READY";
     engine::GameObject& track =
-        uikit::Panel(button.gameObject(), "ProgressTrack", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-24, 14}}, colors::Night);
+        uikit::Panel(button.gameObject(), "ProgressTrack",
+                     {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-24, 14}}, colors::Night);
     track.GetComponent<engine::Image>()->raycastTarget = false;
-    engine::Image& bar = *uikit::Panel(track, "Progress", Place::Fill(), colors::Leaf).GetComponent<engine::Image>();
+    engine::Image& bar =
+        *uikit::Panel(track, "Progress", Place::Fill(), colors::Leaf).GetComponent<engine::Image>();
     bar.raycastTarget = false;
     bar.fillMethod = engine::Image::FillMethod::Horizontal;
     bar.setFillAmount(0.0f);
@@ -38,15 +41,18 @@ void ClaimButton(engine::GameObject& slot, DailyReward& reward) {
 
 }  // namespace
 
-void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot, engine::GameObject& overlayLayer,
-                      const CounterWidgets& counters) {
+void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot,
+                      engine::GameObject& overlayLayer, const CounterWidgets& counters) {
     // The server's clock; a copy made by a later visit of the menu gives way to the first.
     engine.CreateObject("TimeManager").AddComponent<TimeManager>();
 
-    engine::GameObject& panel = uikit::Panel(overlayLayer, "DailyRewardPanel", Place::Fill(), colors::Veil);
-    uikit::Label(panel, "Title", "DAILY SPIN", Place::FromTop(120, {1000, 130}), 96, colors::Lantern).bold = true;
-    uikit::Label(panel, "Subtitle", "One free spin a day. Spin to win a power-up!", Place::FromTop(250, {1000, 60}), 38,
-                 colors::Dim);
+    engine::GameObject& panel =
+        uikit::Panel(overlayLayer, "DailyRewardPanel", Place::Fill(), colors::Veil);
+    uikit::Label(panel, "Title", "DAILY SPIN", Place::FromTop(120, {1000, 130}), 96,
+                 colors::Lantern)
+        .bold = true;
+    uikit::Label(panel, "Subtitle", "One free spin a day. Spin to win a power-up!",
+                 Place::FromTop(250, {1000, 60}), 38, colors::Dim);
     uikit::WheelFace face = uikit::PrizeWheelFace(panel, {0, 60}, WHEEL_RADIUS);
 
     auto& reward = face.wheel->AddComponent<DailyReward>();
@@ -57,15 +63,19 @@ void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot, en
     reward.rewardSpinnerHiddenPos = {-8000, 0, 0};
     reward.spinButtonMainPos = SPIN_BUTTON_SHOWN;
     reward.spinButtonHiddenPos = SPIN_BUTTON_HIDDEN;
-    engine::Button& spin = uikit::Button(panel, "SpinButton", "SPIN", Place::Centered({SPIN_BUTTON_HIDDEN.x, SPIN_BUTTON_HIDDEN.y}, {520, 170}));
+    engine::Button& spin =
+        uikit::Button(panel, "SpinButton", "SPIN",
+                      Place::Centered({SPIN_BUTTON_HIDDEN.x, SPIN_BUTTON_HIDDEN.y}, {520, 170}));
     reward.spinButton = &spin;
     engine::Ref<DailyReward> self(&reward);
     spin.AddListener([self] {
         if (self) self->SpinWheel();
     });
-    uikit::Button(panel, "LaterButton", "LATER", Place::Centered({0, -760}, {300, 110}), colors::Dim).AddListener([self] {
-        if (self) self->disableSpinner();
-    });
+    uikit::Button(panel, "LaterButton", "LATER", Place::Centered({0, -760}, {300, 110}),
+                  colors::Dim)
+        .AddListener([self] {
+            if (self) self->disableSpinner();
+        });
     ClaimButton(buttonSlot, reward);
     uikit::PrizeRewardPanel(overlayLayer, face, reward);
 }

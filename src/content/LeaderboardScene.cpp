@@ -12,7 +12,10 @@ void BuildLeaderboardScene(engine::Engine& engine) {
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     OwnScreen screen = BuildOwnScreen(engine, {.name = "Leaderboard",
                                                .title = "",
-                                               .back = [loader] { if (loader) loader->ToMainMenuBasic(); },
+                                               .back =
+                                                   [loader] {
+                                                       if (loader) loader->ToMainMenuBasic();
+                                                   },
                                                .returnIndex = 2});
     BuildLeaderboardPage(engine, *screen.page, screen.counters);
 }

@@ -53,17 +53,18 @@ void BuildLoginScene(engine::Engine& engine) {
     error.SetActive(false);
     login.errorPanel = &error;
 
-    engine::GameObject& locked = uikit::Panel(canvas, "ProtectedPanel", Place::Fill(), colors::Veil);
+    engine::GameObject& locked =
+        uikit::Panel(canvas, "ProtectedPanel", Place::Fill(), colors::Veil);
     engine::GameObject& lockedCard =
         uikit::Panel(locked, "ProtectedCard", Place::Centered({0, 0}, {900, 820}), colors::Card);
-    login.protectedPanelText =
-        &uikit::Label(lockedCard, "ProtectedPanelText", "", Place::Centered({0, 190}, {820, 340}), 50);
+    login.protectedPanelText = &uikit::Label(lockedCard, "ProtectedPanelText", "",
+                                             Place::Centered({0, 190}, {820, 340}), 50);
     login.newPlayerButton = &uikit::Button(lockedCard, "NewPlayerButton", "START AS A NEW PLAYER",
                                            Place::Centered({0, -80}, {760, 140}));
     login.stopButton =
         &uikit::Button(lockedCard, "StopButton", "STOP", Place::Centered({0, -260}, {420, 140}));
-    login.dismissProtectedButton =
-        &uikit::Button(lockedCard, "DismissProtectedButton", "OK", Place::Centered({0, -260}, {420, 140}));
+    login.dismissProtectedButton = &uikit::Button(lockedCard, "DismissProtectedButton", "OK",
+                                                  Place::Centered({0, -260}, {420, 140}));
     locked.SetActive(false);
     login.protectedPanel = &locked;
 

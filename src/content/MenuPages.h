@@ -12,7 +12,8 @@ class GameObject;
 // caller shows or hides; the page writes its counts into the screen's one set of `counters`.
 
 /// The shop (three tabs of purchases).
-engine::GameObject& BuildShopPage(engine::Engine& engine, engine::GameObject& parent, const CounterWidgets& counters);
+engine::GameObject& BuildShopPage(engine::Engine& engine, engine::GameObject& parent,
+                                  const CounterWidgets& counters);
 /// The special packs (OSUSU bundles) overlay of the main menu, hidden until opened.
 engine::GameObject& BuildSpecialPacksOverlay(engine::Engine& engine, engine::GameObject& parent,
                                              const CounterWidgets& counters);
@@ -21,5 +22,5 @@ engine::GameObject& BuildLeaderboardPage(engine::Engine& engine, engine::GameObj
                                          const CounterWidgets& counters);
 /// The daily reward of the main page: its button in `buttonSlot`, its panels and wheel in
 /// `overlayLayer` (a full-screen layer above the page).
-void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot, engine::GameObject& overlayLayer,
-                      const CounterWidgets& counters);
+void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot,
+                      engine::GameObject& overlayLayer, const CounterWidgets& counters);

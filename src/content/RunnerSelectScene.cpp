@@ -17,7 +17,10 @@ void BuildRunnerSelectScene(engine::Engine& engine) {
     menubackdrop::Backdrop backdrop = menubackdrop::Build(engine);
     OwnScreen screen = BuildOwnScreen(engine, {.name = "RunnerSelect",
                                                .title = "RUNNERS",
-                                               .back = [loader] { if (loader) loader->ToMainMenuBasic(); },
+                                               .back =
+                                                   [loader] {
+                                                       if (loader) loader->ToMainMenuBasic();
+                                                   },
                                                .returnIndex = 1,
                                                .seeThrough = true});
     RunnerSelectPage page = BuildRunnerSelectPage(engine, *screen.page, backdrop);

@@ -16,10 +16,14 @@ void BuildSettingsScene(engine::Engine& engine) {
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     // The page is built after the frame that Escape reaches it through.
     auto settings = std::make_shared<engine::Ref<SettingsController>>();
-    OwnScreen screen = BuildOwnScreen(engine, {.name = "Settings",
-                                               .title = "",
-                                               .back = [loader] { if (loader) loader->ToMainMenu(); },
-                                               .inner = [settings] { return *settings && StepBackInSettings(**settings); }});
+    OwnScreen screen = BuildOwnScreen(
+        engine, {.name = "Settings",
+                 .title = "",
+                 .back =
+                     [loader] {
+                         if (loader) loader->ToMainMenu();
+                     },
+                 .inner = [settings] { return *settings && StepBackInSettings(**settings); }});
     SettingsPage page = BuildSettingsPage(engine, *screen.page, *screen.dialogs);
     *settings = *page.controller;
     AddScreenCounters(engine, screen.counters);

@@ -1,9 +1,9 @@
 #include "content/SharedObjects.h"
 
 #include "content/sound/SoundLibrary.h"
-#include "engine/AudioSource.h"
 #include "economy/AdManager.h"
 #include "economy/IAPManager.h"
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "foundation/DelegateHandler.h"
 #include "foundation/DoOnMainThread.h"

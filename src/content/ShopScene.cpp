@@ -12,7 +12,10 @@ void BuildShopScene(engine::Engine& engine) {
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     OwnScreen screen = BuildOwnScreen(engine, {.name = "Shop",
                                                .title = "",
-                                               .back = [loader] { if (loader) loader->ToMainMenuBasic(); },
+                                               .back =
+                                                   [loader] {
+                                                       if (loader) loader->ToMainMenuBasic();
+                                                   },
                                                .returnIndex = 3});
     BuildShopPage(engine, *screen.page, screen.counters);
 }

@@ -10,8 +10,10 @@ void BuildUserProfileScene(engine::Engine& engine) {
     AddPersistentObjects(engine);
     AddSceneLoader(engine);
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
-    OwnScreen screen = BuildOwnScreen(
-        engine, {.name = "UserProfile", .title = "PROFILE", .back = [loader] { if (loader) loader->ToMainMenuFromProfile(); }});
+    OwnScreen screen =
+        BuildOwnScreen(engine, {.name = "UserProfile", .title = "PROFILE", .back = [loader] {
+                                    if (loader) loader->ToMainMenuFromProfile();
+                                }});
     BuildProfilePage(engine, *screen.page);
     AddScreenCounters(engine, screen.counters);
 }

@@ -72,7 +72,8 @@ std::string AdManager::FormatLocalTime(std::chrono::system_clock::time_point tim
     return text.str();
 }
 
-bool AdManager::ParseLocalTime(const std::string& text, std::chrono::system_clock::time_point& time) {
+bool AdManager::ParseLocalTime(const std::string& text,
+                               std::chrono::system_clock::time_point& time) {
     std::tm local{};
     std::istringstream read(text);
     read >> std::get_time(&local, LOCAL_TIME_FORMAT);
@@ -133,7 +134,9 @@ platform::RewardedAdEvents AdManager::Events(int generation) {
             if (generation == ads.advertGeneration) ads.HandleRewardedAdFailedToLoad(message);
         });
     };
-    events.onAdOpening = [] { OnMainThread([](AdManager& ads) { ads.HandleRewardedAdOpening(); }); };
+    events.onAdOpening = [] {
+        OnMainThread([](AdManager& ads) { ads.HandleRewardedAdOpening(); });
+    };
     events.onAdFailedToShow = [](const std::string& message) {
         OnMainThread([message](AdManager& ads) { ads.HandleRewardedAdFailedToShow(message); });
     };
@@ -151,7 +154,9 @@ void AdManager::RequestRewardedAd() {
     rewardedAd->LoadAd();
 }
 
-bool AdManager::IsAdvertReady() const { return rewardedAd && rewardedAd->IsLoaded(); }
+bool AdManager::IsAdvertReady() const {
+    return rewardedAd && rewardedAd->IsLoaded();
+}
 
 bool AdManager::AsaAdvertsUsedUp() const {
     return engine().settings().GetInt(AD_WATCHES) >= MAX_ASA_ADVERTS;
@@ -212,7 +217,8 @@ void AdManager::HandleRewardedAdFailedToLoad(const std::string& message) {
     engine().log().Write("HandleRewardedAdFailedToLoad event received with message: " + message);
     // Try again later, waiting longer after every failure in a row, so one empty answer of
     // the network does not end the adverts for the session.
-    retryDelay = retryDelay <= 0.0 ? FIRST_RETRY_SECONDS : std::min(retryDelay * 2.0, LONGEST_RETRY_SECONDS);
+    retryDelay =
+        retryDelay <= 0.0 ? FIRST_RETRY_SECONDS : std::min(retryDelay * 2.0, LONGEST_RETRY_SECONDS);
     retryIn = retryDelay;
     engine().log().Write(fmt::format("Loading another advert in {} s", retryDelay));
 }
@@ -227,10 +233,13 @@ void AdManager::HandleRewardedAdFailedToShow(const std::string& message) {
     RequestRewardedAd();
 }
 
-void AdManager::HandleRewardedAdClosed() { engine().log().Write("HandleRewardedAdClosed event received"); }
+void AdManager::HandleRewardedAdClosed() {
+    engine().log().Write("HandleRewardedAdClosed event received");
+}
 
 void AdManager::HandleUserEarnedReward(double amount, const std::string& type) {
-    engine().log().Write(fmt::format("HandleRewardedAdRewarded event received for {} {}", amount, type));
+    engine().log().Write(
+        fmt::format("HandleRewardedAdRewarded event received for {} {}", amount, type));
     if (callerId == REVIVE_REWARD) {
         engine().log().Write("bring player back to life");
         shouldResurrectPlayer = true;

@@ -37,7 +37,8 @@ class AdManager : public engine::Component {
 
     /// The advertising ids per platform (the network's own id format).
     static constexpr const char* ANDROID_APP_ID = "ca-app-pub-3940256099942544~3347511713";
-    static constexpr const char* ANDROID_REWARD_AD_UNIT_ID = "ca-app-pub-3940256099942544/5224354917";
+    static constexpr const char* ANDROID_REWARD_AD_UNIT_ID =
+        "ca-app-pub-3940256099942544/5224354917";
     static constexpr const char* IOS_APP_ID = "ca-app-pub-3940256099942544~1458002511";
     static constexpr const char* IOS_REWARD_AD_UNIT_ID = "ca-app-pub-3940256099942544/1712485313";
     static constexpr const char* DESKTOP_APP_ID = "desktop-app";
@@ -59,7 +60,9 @@ class AdManager : public engine::Component {
     /// The counters of the screen served now (the ASA count is rewritten after an ASA reward).
     CounterWidgets counters;
     /// The local wall clock of the 24-hour window (tests set their own).
-    std::function<std::chrono::system_clock::time_point()> localNow = [] { return std::chrono::system_clock::now(); };
+    std::function<std::chrono::system_clock::time_point()> localNow = [] {
+        return std::chrono::system_clock::now();
+    };
 
     /// Becomes `Instance` (surviving scene loads) and takes the run's advert requests, or
     /// destroys this copy when a live one exists.
@@ -101,7 +104,8 @@ class AdManager : public engine::Component {
 
     /// The stored form of a local time ("2026-12-24 21:05:00"), and back.
     static std::string FormatLocalTime(std::chrono::system_clock::time_point time);
-    static bool ParseLocalTime(const std::string& text, std::chrono::system_clock::time_point& time);
+    static bool ParseLocalTime(const std::string& text,
+                               std::chrono::system_clock::time_point& time);
 
   private:
     platform::RewardedAdEvents Events(int generation);

@@ -15,7 +15,8 @@ namespace {
 std::optional<int> ReadPart(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
     return value;
 }
 
@@ -51,7 +52,9 @@ void DailyReward::Start() {
 
 void DailyReward::Update() {
     PrizeWheel::Update();
-    if (!_timerIsReady || _timerComplete || engine().settings().GetString(DailyRewardSettings::TIMER).empty()) return;
+    if (!_timerIsReady || _timerComplete ||
+        engine().settings().GetString(DailyRewardSettings::TIMER).empty())
+        return;
     float total = static_cast<float>(_endTime.count());
     _value = total > 0.0f ? _value - engine().time().deltaTime() / total : 0.0f;
     if (_progress) _progress->setFillAmount(_value);
@@ -69,7 +72,9 @@ void DailyReward::rewardClicked() {
     StartCoroutine(CheckTime());
 }
 
-void DailyReward::claimReward(int x) { engine().log().Write("YOU EARN " + std::to_string(x) + " REWARDS"); }
+void DailyReward::claimReward(int x) {
+    engine().log().Write("YOU EARN " + std::to_string(x) + " REWARDS");
+}
 
 void DailyReward::ClaimButtonPressed() {
     if (checkFailed) {
@@ -97,7 +102,8 @@ void DailyReward::enableButton() {
     SetLabel("CLAIM REWARD");
     PlaceSpinButton(spinButtonMainPos);
     // A cooldown that ends while the menu stays open offers a new spin, not a greyed-out button.
-    if (spinButton && !wheelHasBeenSpunOnce && isStopped && !isWorking) spinButton->setInteractable(true);
+    if (spinButton && !wheelHasBeenSpunOnce && isStopped && !isWorking)
+        spinButton->setInteractable(true);
 }
 
 void DailyReward::disableButton() {
@@ -173,9 +179,11 @@ void DailyReward::updateTime() {
 
 void DailyReward::_configTimerSettings() {
     auto start = ReadTimeSpan(engine().settings().GetString(DailyRewardSettings::TIMER));
-    auto cooldown = ReadTimeSpan(std::to_string(hours) + ":" + std::to_string(minutes) + ":" + std::to_string(seconds));
-    auto now = TimeManager::sharedInstance ? ReadTimeSpan(TimeManager::sharedInstance->getCurrentTimeNow())
-                                           : std::nullopt;
+    auto cooldown = ReadTimeSpan(std::to_string(hours) + ":" + std::to_string(minutes) + ":" +
+                                 std::to_string(seconds));
+    auto now = TimeManager::sharedInstance
+                   ? ReadTimeSpan(TimeManager::sharedInstance->getCurrentTimeNow())
+                   : std::nullopt;
     if (!start || !cooldown || !now) {
         FailCheck("a time of the claim or of the cooldown could not be read");
         return;

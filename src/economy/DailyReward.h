@@ -1,9 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "economy/PrizeWheel.h"
 #include "engine/ui/Image.h"
@@ -13,8 +12,9 @@
 /// bar runs down on the frame clock meanwhile, and asks the server again when it reaches zero,
 /// so a changed device clock gains nothing. The component sits on the wheel it spins.
 class DailyReward : public PrizeWheel {
-public:
-    /// Scene data: the claim button and its label ("CLAIM REWARD", "NOT READY", "Checking the time").
+  public:
+    /// Scene data: the claim button and its label ("CLAIM REWARD", "NOT READY", "Checking the
+    /// time").
     engine::Ref<engine::Text> timeLabel;
     engine::Ref<engine::Button> timerButton;
     /// Scene data: the progress bar, full at a claim and empty when the cooldown is over.
@@ -26,7 +26,8 @@ public:
     bool _timerComplete = false;
     /// A cooldown is running and the progress bar moves.
     bool _timerIsReady = false;
-    /// The server's time of day of the claim, the cooldown, and what was left of it at the last check.
+    /// The server's time of day of the claim, the cooldown, and what was left of it at the last
+    /// check.
     std::chrono::seconds _startTime{0}, _endTime{0}, _remainingTime{0};
     /// The progress bar's fill.
     float _value = 1.0f;
@@ -63,10 +64,10 @@ public:
     /// The label while the server's time could not be read.
     static constexpr const char* TIME_UNKNOWN_TEXT = "NO TIME YET\nTAP TO RETRY";
 
-protected:
+  protected:
     void OnCollected() override;
 
-private:
+  private:
     void enableButton();
     void disableButton();
     void enableSpinner();

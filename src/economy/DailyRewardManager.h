@@ -4,6 +4,6 @@
 
 /// A prize wheel whose spin is the day's claim and whose record goes to the web API base URL.
 class DailyRewardManager : public PrizeWheel {
-protected:
+  protected:
     void OnSpinStarted() override;
 };

@@ -9,4 +9,6 @@ void DailySpinner::FixedUpdate() {
     if (turn > 0.0f) transform().Rotate({0.0f, 0.0f, turn});
 }
 
-void DailySpinner::SpinWheel() { BeginSpin(engine().random().Range(MIN_REDUCER, MAX_REDUCER)); }
+void DailySpinner::SpinWheel() {
+    BeginSpin(engine().random().Range(MIN_REDUCER, MAX_REDUCER));
+}

@@ -7,7 +7,7 @@
 /// A wheel that only turns: its button spins it again at any time, it grants nothing, and it
 /// moves every physics step.
 class DailySpinner : public engine::Component, public WheelMotion {
-public:
+  public:
     /// Scene data: the button that spins it.
     engine::Ref<engine::Button> SpinButton;
 
@@ -16,6 +16,6 @@ public:
     /// Turns the wheel one step.
     void FixedUpdate() override;
 
-private:
+  private:
     void SpinWheel();
 };

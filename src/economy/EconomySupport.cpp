@@ -15,7 +15,9 @@ constexpr glm::vec4 OUT_OF_REACH_TINT{0.5f, 0.5f, 0.55f, 1.0f};
 
 }  // namespace
 
-PlayerData* Profile() { return PlayerData::instance.get(); }
+PlayerData* Profile() {
+    return PlayerData::instance.get();
+}
 
 void PlayEffect(void (SoundController::*effect)()) {
     if (!GameController::instance || !GameController::instance->isSfxOn) return;

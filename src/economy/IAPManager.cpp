@@ -41,11 +41,16 @@ struct NotPaid {
 
 const char* PlatformName(engine::RuntimePlatform platform) {
     switch (platform) {
-        case engine::RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case engine::RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-        case engine::RuntimePlatform::OSXPlayer: return "OSXPlayer";
-        case engine::RuntimePlatform::Android: return "Android";
-        case engine::RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+        case engine::RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case engine::RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case engine::RuntimePlatform::OSXPlayer:
+            return "OSXPlayer";
+        case engine::RuntimePlatform::Android:
+            return "Android";
+        case engine::RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
     }
     return "Unknown";
 }
@@ -71,11 +76,14 @@ void IAPManager::Awake() {
     if (!ClaimSingleton(instance, *this)) return;
     book = std::make_unique<PurchaseLedger>(engine().paths().dataFolder());
     if (!book->readable())
-        engine().log().Write(fmt::format("Purchase ledger {} unreadable: kept until the next purchase", book->file().string()));
+        engine().log().Write(fmt::format(
+            "Purchase ledger {} unreadable: kept until the next purchase", book->file().string()));
     platform::Services::Of(engine()).recordPostWatcher = this;
 }
 
-platform::InAppStore& IAPManager::Store() { return *platform::Services::Of(engine()).store; }
+platform::InAppStore& IAPManager::Store() {
+    return *platform::Services::Of(engine()).store;
+}
 
 void IAPManager::OnDestroy() {
     platform::Services& services = platform::Services::Of(engine());
@@ -101,12 +109,24 @@ void IAPManager::InitializePurchasing() {
     Store().Initialize(ids, *this);
 }
 
-void IAPManager::BuyCowry10() { BuyProductID(cowry10); }
-void IAPManager::BuyCowry25() { BuyProductID(cowry25); }
-void IAPManager::BuyCowry55() { BuyProductID(cowry55); }
-void IAPManager::BuyCowry100() { BuyProductID(cowry100); }
-void IAPManager::BuyCowry225() { BuyProductID(cowry225); }
-void IAPManager::BuyCowry350() { BuyProductID(cowry350); }
+void IAPManager::BuyCowry10() {
+    BuyProductID(cowry10);
+}
+void IAPManager::BuyCowry25() {
+    BuyProductID(cowry25);
+}
+void IAPManager::BuyCowry55() {
+    BuyProductID(cowry55);
+}
+void IAPManager::BuyCowry100() {
+    BuyProductID(cowry100);
+}
+void IAPManager::BuyCowry225() {
+    BuyProductID(cowry225);
+}
+void IAPManager::BuyCowry350() {
+    BuyProductID(cowry350);
+}
 
 void IAPManager::BuyProductID(std::string_view productId) {
     isPurchasing = true;
@@ -118,7 +138,8 @@ void IAPManager::BuyProductID(std::string_view productId) {
     const platform::StoreProduct* product = store.FindProduct(productId);
     if (!product || !product->availableToPurchase) {
         engine().log().Write(
-            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
+            "for purchase");
         return;
     }
     engine().log().Write(fmt::format("Purchasing product asychronously: '{}'", product->id));
@@ -132,16 +153,19 @@ void IAPManager::RestorePurchases() {
         return;
     }
     const engine::RuntimePlatform running = engine().application().platform();
-    if (running != engine::RuntimePlatform::IPhonePlayer && running != engine::RuntimePlatform::OSXPlayer) {
+    if (running != engine::RuntimePlatform::IPhonePlayer &&
+        running != engine::RuntimePlatform::OSXPlayer) {
         engine().log().Write(
-            std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") + PlatformName(running));
+            std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") +
+            PlatformName(running));
         return;
     }
     engine().log().Write("RestorePurchases started ...");
     engine::Ref<IAPManager> self = this;
     store.RestoreTransactions([self](bool result) {
         if (!self) return;
-        self->engine().log().Write(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
+        self->engine().log().Write(std::string("RestorePurchases continuing: ") +
+                                   (result ? "True" : "False") +
                                    ". If no further messages, no purchases available to restore.");
     });
 }
@@ -156,7 +180,8 @@ void IAPManager::OnInitializeFailed(const std::string& reason) {
     reports.push_back({InitialiseFailed{reason}});
 }
 
-platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::StorePurchase& purchase) {
+platform::PurchaseProcessingResult IAPManager::ProcessPurchase(
+    const platform::StorePurchase& purchase) {
     {
         std::lock_guard guard(reportsLock);
         reports.push_back({Paid{purchase}});
@@ -167,7 +192,8 @@ platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::S
                                       : platform::PurchaseProcessingResult::Complete;
 }
 
-void IAPManager::OnPurchaseFailed(const platform::StoreProduct& product, const std::string& reason) {
+void IAPManager::OnPurchaseFailed(const platform::StoreProduct& product,
+                                  const std::string& reason) {
     std::lock_guard guard(reportsLock);
     reports.push_back({NotPaid{product, reason}});
 }
@@ -176,7 +202,8 @@ void IAPManager::BeforeRecordPost() {
     // Written before the post leaves, so after a crash the ledger knows every record that may
     // have reached the server.
     if (PlayerData* player = economy::Profile())
-        book->NoteRecordPosted(PurchaseLedger::WealthOf(online::RecordValues::FromProfile(*player)));
+        book->NoteRecordPosted(
+            PurchaseLedger::WealthOf(online::RecordValues::FromProfile(*player)));
 }
 
 void IAPManager::AfterRecordPost(const std::shared_ptr<engine::WebRequest>& request) {
@@ -214,7 +241,8 @@ void IAPManager::TakeReports() {
             PublishPrices();
         } else if (auto* failed = std::get_if<InitialiseFailed>(&report.what)) {
             initialising = false;
-            engine().log().Write("OnInitializeFailed InitializationFailureReason:" + failed->reason);
+            engine().log().Write("OnInitializeFailed InitializationFailureReason:" +
+                                 failed->reason);
         } else if (auto* paid = std::get_if<Paid>(&report.what)) {
             const Pack* pack = PackOf(paid->purchase.productId);
             if (!pack) {
@@ -230,8 +258,9 @@ void IAPManager::TakeReports() {
                 engine().log().Write("Purchase ledger not written: " + book->writeError());
         } else if (auto* notPaid = std::get_if<NotPaid>(&report.what)) {
             isPurchasing = false;
-            engine().log().Write(fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}",
-                                             notPaid->product.storeSpecificId, notPaid->reason));
+            engine().log().Write(
+                fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}",
+                            notPaid->product.storeSpecificId, notPaid->reason));
         }
     }
 }
@@ -246,18 +275,21 @@ void IAPManager::PublishPrices() {
 }
 
 void IAPManager::Reconcile(const PlayerData& player) {
-    const PurchaseLedger::Wealth now = PurchaseLedger::WealthOf(online::RecordValues::FromProfile(player));
+    const PurchaseLedger::Wealth now =
+        PurchaseLedger::WealthOf(online::RecordValues::FromProfile(player));
     std::vector<PurchaseLedger::Entry> entries = book->entries();
     for (const PurchaseLedger::Entry& entry : entries) {
         if (entry.creditedPlayer != player.getPlayerId()) continue;
-        const bool landed =
-            std::find(entry.postedRecords.begin(), entry.postedRecords.end(), now) != entry.postedRecords.end();
+        const bool landed = std::find(entry.postedRecords.begin(), entry.postedRecords.end(),
+                                      now) != entry.postedRecords.end();
         if (landed) {
-            engine().log().Write(fmt::format("Purchase {} reached the server before the restart", entry.transactionId));
+            engine().log().Write(fmt::format("Purchase {} reached the server before the restart",
+                                             entry.transactionId));
             Store().ConfirmPendingPurchase(entry.transactionId);
             book->Remove(entry.transactionId);
         } else {
-            engine().log().Write(fmt::format("Purchase {} never reached the server: credited again", entry.transactionId));
+            engine().log().Write(fmt::format("Purchase {} never reached the server: credited again",
+                                             entry.transactionId));
             book->MarkUncredited(entry.transactionId);
         }
     }
@@ -283,7 +315,8 @@ void IAPManager::CreditWaiting(PlayerData& player) {
 void IAPManager::ConfirmLanded() {
     std::erase_if(watched, [&](const WatchedPost& post) {
         if (!post.request->isDone()) return false;
-        if (post.request->isNetworkError() || !online::IsSuccess(post.request->getText())) return true;
+        if (post.request->isNetworkError() || !online::IsSuccess(post.request->getText()))
+            return true;
         for (const std::string& id : post.transactionIds) {
             if (!book->Find(id)) continue;
             Store().ConfirmPendingPurchase(id);
@@ -312,7 +345,8 @@ engine::Task IAPManager::UpdatePlayerData(std::vector<std::string> transactionId
         responseText = request->getText();
         engine().log().Write(online::ReplyForLog(responseText));
         PlayerData* player = economy::Profile();
-        if (kind == online::ReplyKind::Success && player && online::ApplyRecordReply(responseText, *player)) {
+        if (kind == online::ReplyKind::Success && player &&
+            online::ApplyRecordReply(responseText, *player)) {
             ConfirmLanded();
             FinishJob(cowries);
             co_return;

@@ -20,7 +20,9 @@
 /// record post carrying its cowries has been answered "Success"; several can wait at once; after
 /// a restart the record the server returns at sign-in tells whether the credit landed. Lives
 /// across scenes; each scene it serves hands it its message panel and counters when it opens.
-class IAPManager : public engine::Component, private platform::StoreListener, private platform::RecordPostWatcher {
+class IAPManager : public engine::Component,
+                   private platform::StoreListener,
+                   private platform::RecordPostWatcher {
   public:
     /// The live manager; null before the first.
     static engine::Ref<IAPManager> instance;
@@ -35,8 +37,8 @@ class IAPManager : public engine::Component, private platform::StoreListener, pr
     static const std::array<Pack, 6> PACKS;
 
     /// The product ids, as the store knows them.
-    const std::string cowry10 = "cowry_10", cowry25 = "cowry_25", cowry55 = "cowry_55", cowry100 = "cowry_100",
-                      cowry225 = "cowry_225", cowry350 = "cowry_350";
+    const std::string cowry10 = "cowry_10", cowry25 = "cowry_25", cowry55 = "cowry_55",
+                      cowry100 = "cowry_100", cowry225 = "cowry_225", cowry350 = "cowry_350";
 
     /// Scene data of the screen served now: the counters, the message panel and its text.
     CounterWidgets counters;
@@ -97,8 +99,10 @@ class IAPManager : public engine::Component, private platform::StoreListener, pr
     // Store callbacks (any thread): they only queue what happened.
     void OnInitialized() override;
     void OnInitializeFailed(const std::string& reason) override;
-    platform::PurchaseProcessingResult ProcessPurchase(const platform::StorePurchase& purchase) override;
-    void OnPurchaseFailed(const platform::StoreProduct& product, const std::string& reason) override;
+    platform::PurchaseProcessingResult ProcessPurchase(
+        const platform::StorePurchase& purchase) override;
+    void OnPurchaseFailed(const platform::StoreProduct& product,
+                          const std::string& reason) override;
     // Record posts of every screen.
     void BeforeRecordPost() override;
     void AfterRecordPost(const std::shared_ptr<engine::WebRequest>& request) override;

@@ -19,8 +19,10 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace
 
 void PrizeWheel::Start() {
-    if (spinRewardPanelDismissButton) spinRewardPanelDismissButton->AddListener([this] { DismissSpinRewardPanel(); });
-    if (retryPostButton) retryPostButton->AddListener([this] {
+    if (spinRewardPanelDismissButton)
+        spinRewardPanelDismissButton->AddListener([this] { DismissSpinRewardPanel(); });
+    if (retryPostButton)
+        retryPostButton->AddListener([this] {
             if (!isWorking) StartCoroutine(UpdatePlayerData());
         });
     if (closeRewardPanelButton) closeRewardPanelButton->AddListener([this] { ShowPanel(false); });
@@ -114,7 +116,9 @@ void PrizeWheel::UpdateGameUI() {
     if (PlayerData::instance) counters.Show(*PlayerData::instance);
 }
 
-std::string PrizeWheel::PostBaseUrl() { return online::WebApi(engine()).BaseUrl(); }
+std::string PrizeWheel::PostBaseUrl() {
+    return online::WebApi(engine()).BaseUrl();
+}
 
 void PrizeWheel::ShowPostFailure() {
     // The prize stays in the profile; the player may post again now or leave it to a later post.

@@ -17,7 +17,7 @@ class SpinnerPointer;
 /// manager and the daily reward manager are such wheels; they differ in how the spin is marked
 /// as the day's claim and where the record goes.
 class PrizeWheel : public engine::Component, public WheelMotion {
-public:
+  public:
     /// Scene data: starts the spin; not interactable once a spin started.
     engine::Ref<engine::Button> spinButton;
     /// Scene data: the reward panel, shown when the wheel stops, and its collect button.
@@ -56,9 +56,10 @@ public:
     void UpdateGameUI();
 
     /// The reward panel's line when the record post failed.
-    static constexpr const char* POST_FAILED_TEXT = "Your prize could not be saved.\nCheck your connection.";
+    static constexpr const char* POST_FAILED_TEXT =
+        "Your prize could not be saved.\nCheck your connection.";
 
-protected:
+  protected:
     /// Marks the day's claim when a spin starts (the managers).
     virtual void OnSpinStarted() {}
     /// Marks the day's claim when the prize is collected (the daily reward).
@@ -68,7 +69,7 @@ protected:
     /// The base address the record goes to.
     virtual std::string PostBaseUrl();
 
-private:
+  private:
     void ShowPostFailure();
     void ShowPanel(bool visible);
     void ShowPrizePicture(const std::string& segmentName);

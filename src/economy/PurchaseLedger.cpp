@@ -8,7 +8,9 @@
 
 using nlohmann::json;
 
-PurchaseLedger::PurchaseLedger(std::filesystem::path folder) : path(std::move(folder) / FILE_NAME) { Load(); }
+PurchaseLedger::PurchaseLedger(std::filesystem::path folder) : path(std::move(folder) / FILE_NAME) {
+    Load();
+}
 
 void PurchaseLedger::Load() {
     auto text = engine::ReadWholeFile(path);
@@ -29,7 +31,8 @@ void PurchaseLedger::Load() {
             for (const json& record : item["postedRecords"]) {
                 if (!record.is_array() || record.size() != Wealth{}.size()) continue;
                 Wealth wealth{};
-                for (std::size_t i = 0; i < wealth.size(); ++i) wealth[i] = record[i].is_number_integer() ? record[i].get<int>() : 0;
+                for (std::size_t i = 0; i < wealth.size(); ++i)
+                    wealth[i] = record[i].is_number_integer() ? record[i].get<int>() : 0;
                 entry.postedRecords.push_back(wealth);
             }
         }
@@ -54,7 +57,8 @@ void PurchaseLedger::Save() {
 }
 
 const PurchaseLedger::Entry* PurchaseLedger::Find(std::string_view transactionId) const {
-    auto found = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.transactionId == transactionId; });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const Entry& e) { return e.transactionId == transactionId; });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -90,7 +94,8 @@ void PurchaseLedger::NoteRecordPosted(const Wealth& wealth) {
     for (Entry& entry : list) {
         if (entry.creditedPlayer.empty()) continue;
         entry.postedRecords.push_back(wealth);
-        if (entry.postedRecords.size() > MAX_RECORDS_KEPT) entry.postedRecords.erase(entry.postedRecords.begin());
+        if (entry.postedRecords.size() > MAX_RECORDS_KEPT)
+            entry.postedRecords.erase(entry.postedRecords.begin());
         changed = true;
     }
     if (changed) Save();
@@ -105,6 +110,7 @@ void PurchaseLedger::Remove(std::string_view transactionId) {
 PurchaseLedger::Wealth PurchaseLedger::WealthOf(const online::RecordValues& record) {
     Wealth wealth{};
     std::copy(std::begin(record.counts), std::end(record.counts), wealth.begin());
-    std::copy(std::begin(record.upgrades), std::end(record.upgrades), wealth.begin() + ITEM_KIND_COUNT);
+    std::copy(std::begin(record.upgrades), std::end(record.upgrades),
+              wealth.begin() + ITEM_KIND_COUNT);
     return wealth;
 }

@@ -55,17 +55,18 @@ struct AsaItem {
 };
 
 const std::array<AsaItem, 4> ASA_ITEMS{{
-    {ItemKind::GroundnutPeel, true, 400, Raises::UpgradeLevel, ShopMenuController::UPGRADE_GROUNDNUTPEEL,
-     "You have upgraded your Groundnut Peel", Constants::UPGRADE_GROUNDNUTPEEL,
-     &ShopMenuController::buttonUpgradeGroundnutpeel},
-    {ItemKind::DivineBroomstick, true, 3000, Raises::Count, ShopMenuController::UPGRADE_DIVINE_BROOMSTICK,
-     "You have Purchased Divine Broomstick", Constants::BUY_DIVINE_BROOMSTICK,
-     &ShopMenuController::buttonUpgradeDivineBroomstick},
-    {ItemKind::PhoenixFeather, true, 2500, Raises::Count, ShopMenuController::UPGRADE_PHOENIX_FEATHER,
-     "You have purchased Phoenix Feather", Constants::BUY_PHOENIX_FEATHER,
-     &ShopMenuController::buttonUpgradePhoenixFeather},
+    {ItemKind::GroundnutPeel, true, 400, Raises::UpgradeLevel,
+     ShopMenuController::UPGRADE_GROUNDNUTPEEL, "You have upgraded your Groundnut Peel",
+     Constants::UPGRADE_GROUNDNUTPEEL, &ShopMenuController::buttonUpgradeGroundnutpeel},
+    {ItemKind::DivineBroomstick, true, 3000, Raises::Count,
+     ShopMenuController::UPGRADE_DIVINE_BROOMSTICK, "You have Purchased Divine Broomstick",
+     Constants::BUY_DIVINE_BROOMSTICK, &ShopMenuController::buttonUpgradeDivineBroomstick},
+    {ItemKind::PhoenixFeather, true, 2500, Raises::Count,
+     ShopMenuController::UPGRADE_PHOENIX_FEATHER, "You have purchased Phoenix Feather",
+     Constants::BUY_PHOENIX_FEATHER, &ShopMenuController::buttonUpgradePhoenixFeather},
     {ItemKind::Coconut, false, 400, Raises::Count, ShopMenuController::COCONUT_PURCHASE,
-     "You have purchased a Coconut", Constants::BUY_COCONUT, &ShopMenuController::buttonUpgradeCoconut},
+     "You have purchased a Coconut", Constants::BUY_COCONUT,
+     &ShopMenuController::buttonUpgradeCoconut},
 }};
 
 struct Grant {
@@ -105,13 +106,15 @@ const std::array<Shop::Leveled, 4>& LeveledUpgrades() {
         {ItemKind::SuperSandals, Shop::UPGRADE_SANDALS, "You have upgraded your Super Sandals",
          Constants::UPGRADE_SUPER_SANDALS, &Shop::secondsPanelSandals, &Shop::sandalsPriceText,
          &Shop::buttonUpgradeSuperSandals},
-        {ItemKind::Feather, Shop::UPGRADE_FEATHER, "You have upgraded your Feather", Constants::UPGRADE_FEATHER,
-         &Shop::secondsPanelFeather, &Shop::featherPriceText, &Shop::buttonUpgradeFeather},
+        {ItemKind::Feather, Shop::UPGRADE_FEATHER, "You have upgraded your Feather",
+         Constants::UPGRADE_FEATHER, &Shop::secondsPanelFeather, &Shop::featherPriceText,
+         &Shop::buttonUpgradeFeather},
         {ItemKind::Broomstick, Shop::UPGRADE_BROOMSTICK, "You have upgraded your Broomstick",
          Constants::UPGRADE_BROOMSTICK, &Shop::secondsPanelBroomstick, &Shop::broomstickPriceText,
          &Shop::buttonUpgradeBroomstick},
-        {ItemKind::Calabash, Shop::UPGRADE_CALABASH, "You have upgraded your Calabash", Constants::UPGRADE_CALABASH,
-         &Shop::secondsPanelCalabash, &Shop::calabashPriceText, &Shop::buttonUpgradeCalabash},
+        {ItemKind::Calabash, Shop::UPGRADE_CALABASH, "You have upgraded your Calabash",
+         Constants::UPGRADE_CALABASH, &Shop::secondsPanelCalabash, &Shop::calabashPriceText,
+         &Shop::buttonUpgradeCalabash},
     }};
     return table;
 }
@@ -119,22 +122,42 @@ const std::array<Shop::Leveled, 4>& LeveledUpgrades() {
 const std::array<Shop::Bundle, 4>& Bundles() {
     using enum ItemKind;
     static const std::array<Shop::Bundle, 4> table{{
-        {2, {{SuperSandals, 2}, {Asa, 1000}}, Shop::OSUSU_10_PURCHASE, "You have purchased OSUSU 1.0",
-         Constants::BUY_OSUSU_10, &Shop::buttonOsusu10Purchase},
-        {9, {{SuperSandals, 2}, {GroundnutPeel, 2}, {Cowrie, 2}, {Asa, 5000}}, Shop::OSUSU_PRO_PURCHASE,
-         "You have purchased OSUSU PRO", Constants::BUY_OSUSU_PRO, &Shop::buttonOsusuProPurchase},
-        {14, {{SuperSandals, 4}, {GroundnutPeel, 4}, {Cowrie, 7}, {Asa, 10000}}, Shop::OSUSU_PROMAX_PURCHASE,
-         "You have purchased OSUSU PROMAX", Constants::BUY_OSUSU_PROMAX, &Shop::buttonOsusuProMaxPurchase},
+        {2,
+         {{SuperSandals, 2}, {Asa, 1000}},
+         Shop::OSUSU_10_PURCHASE,
+         "You have purchased OSUSU 1.0",
+         Constants::BUY_OSUSU_10,
+         &Shop::buttonOsusu10Purchase},
+        {9,
+         {{SuperSandals, 2}, {GroundnutPeel, 2}, {Cowrie, 2}, {Asa, 5000}},
+         Shop::OSUSU_PRO_PURCHASE,
+         "You have purchased OSUSU PRO",
+         Constants::BUY_OSUSU_PRO,
+         &Shop::buttonOsusuProPurchase},
+        {14,
+         {{SuperSandals, 4}, {GroundnutPeel, 4}, {Cowrie, 7}, {Asa, 10000}},
+         Shop::OSUSU_PROMAX_PURCHASE,
+         "You have purchased OSUSU PROMAX",
+         Constants::BUY_OSUSU_PROMAX,
+         &Shop::buttonOsusuProMaxPurchase},
         {20,
-         {{SuperSandals, 4}, {GroundnutPeel, 4}, {Cowrie, 4}, {Feather, 4}, {Calabash, 4}, {Asa, 20000}},
-         Shop::OSUSU_MEGA_PURCHASE, "You have purchased MEGA OSUSU", Constants::BUY_OSUSU_MEGA,
+         {{SuperSandals, 4},
+          {GroundnutPeel, 4},
+          {Cowrie, 4},
+          {Feather, 4},
+          {Calabash, 4},
+          {Asa, 20000}},
+         Shop::OSUSU_MEGA_PURCHASE,
+         "You have purchased MEGA OSUSU",
+         Constants::BUY_OSUSU_MEGA,
          &Shop::buttonOsusuMegaPurchase},
     }};
     return table;
 }
 
-int LeveledPrice(int level) { return BASE_UPGRADE_PRICE << level; }
-
+int LeveledPrice(int level) {
+    return BASE_UPGRADE_PRICE << level;
+}
 
 }  // namespace
 
@@ -154,25 +177,28 @@ void ShopMenuController::Start() {
     GetPlayerDetails();
     ShowLevels();
     if (dismissPurchaseSuccessButton)
-        dismissPurchaseSuccessButton->AddListener([this] { economy::Show(purchaseSuccesPanel, false); });
+        dismissPurchaseSuccessButton->AddListener(
+            [this] { economy::Show(purchaseSuccesPanel, false); });
     for (int index = 0; index < static_cast<int>(buttonCowryPacks.size()); ++index) {
-        if (buttonCowryPacks[index]) buttonCowryPacks[index]->AddListener([this, index] { BuyAsa(index); });
+        if (buttonCowryPacks[index])
+            buttonCowryPacks[index]->AddListener([this, index] { BuyAsa(index); });
     }
-    const std::array<std::pair<engine::Ref<engine::Button>, void (ShopMenuController::*)()>, 13> handlers{{
-        {buttonUpgradeSuperSandals, &ShopMenuController::BuyUpgradeSuperSandals},
-        {buttonUpgradeFeather, &ShopMenuController::BuyUpgradeFeather},
-        {buttonUpgradeBroomstick, &ShopMenuController::BuyUpgradeBroomstick},
-        {buttonUpgradeCalabash, &ShopMenuController::BuyUpgradeCalabash},
-        {buttonUpgradeGroundnutpeel, &ShopMenuController::BuyUpgradeGroundnutpeel},
-        {buttonUpgradeDivineBroomstick, &ShopMenuController::BuyUpgradeDivineBroomstick},
-        {buttonUpgradePhoenixFeather, &ShopMenuController::BuyUpgradePhoenixFeather},
-        {buttonUpgradeCoconut, &ShopMenuController::BuyUpgradeCoconut},
-        {buttonOsusu10Purchase, &ShopMenuController::BuyOsusu10},
-        {buttonOsusuProPurchase, &ShopMenuController::BuyOsusuPro},
-        {buttonOsusuProMaxPurchase, &ShopMenuController::BuyOsusuProMax},
-        {buttonOsusuMegaPurchase, &ShopMenuController::BuyOsusuMega},
-        {buttonWatchAdForAsa, &ShopMenuController::WatchAdForAsa},
-    }};
+    const std::array<std::pair<engine::Ref<engine::Button>, void (ShopMenuController::*)()>, 13>
+        handlers{{
+            {buttonUpgradeSuperSandals, &ShopMenuController::BuyUpgradeSuperSandals},
+            {buttonUpgradeFeather, &ShopMenuController::BuyUpgradeFeather},
+            {buttonUpgradeBroomstick, &ShopMenuController::BuyUpgradeBroomstick},
+            {buttonUpgradeCalabash, &ShopMenuController::BuyUpgradeCalabash},
+            {buttonUpgradeGroundnutpeel, &ShopMenuController::BuyUpgradeGroundnutpeel},
+            {buttonUpgradeDivineBroomstick, &ShopMenuController::BuyUpgradeDivineBroomstick},
+            {buttonUpgradePhoenixFeather, &ShopMenuController::BuyUpgradePhoenixFeather},
+            {buttonUpgradeCoconut, &ShopMenuController::BuyUpgradeCoconut},
+            {buttonOsusu10Purchase, &ShopMenuController::BuyOsusu10},
+            {buttonOsusuProPurchase, &ShopMenuController::BuyOsusuPro},
+            {buttonOsusuProMaxPurchase, &ShopMenuController::BuyOsusuProMax},
+            {buttonOsusuMegaPurchase, &ShopMenuController::BuyOsusuMega},
+            {buttonWatchAdForAsa, &ShopMenuController::WatchAdForAsa},
+        }};
     for (const auto& [button, handler] : handlers) {
         if (button) button->AddListener([this, handler] { (this->*handler)(); });
     }
@@ -180,7 +206,8 @@ void ShopMenuController::Start() {
 }
 
 void ShopMenuController::Update() {
-    if (AdManager* adverts = AdManager::Instance.get()) adverts->ShowAsaAdvertState(buttonWatchAdForAsa);
+    if (AdManager* adverts = AdManager::Instance.get())
+        adverts->ShowAsaAdvertState(buttonWatchAdForAsa);
     if (!Profile()) return;
     std::vector<int> now = ProfileSnapshot();
     if (now == shownProfile) return;
@@ -201,14 +228,21 @@ std::vector<int> ShopMenuController::ProfileSnapshot() const {
     return values;
 }
 
-void ShopMenuController::ShowAsa() { ShowTab(0); }
-void ShopMenuController::ShowCowry() { ShowTab(1); }
-void ShopMenuController::ShowPecks() { ShowTab(2); }
+void ShopMenuController::ShowAsa() {
+    ShowTab(0);
+}
+void ShopMenuController::ShowCowry() {
+    ShowTab(1);
+}
+void ShopMenuController::ShowPecks() {
+    ShowTab(2);
+}
 
 void ShopMenuController::ShowTab(int tab) {
     if (currentActivePanel == tab) return;
     currentActivePanel = tab;
-    for (int panel = 0; panel < static_cast<int>(menuPanels.size()); ++panel) economy::Show(menuPanels[panel], panel == tab);
+    for (int panel = 0; panel < static_cast<int>(menuPanels.size()); ++panel)
+        economy::Show(menuPanels[panel], panel == tab);
 }
 
 bool ShopMenuController::CanPurchaseWithCowry(int cowryPrice) const {
@@ -221,13 +255,17 @@ bool ShopMenuController::CanPurchaseWithAsa(int asaPrice) const {
 
 void ShopMenuController::GetPlayerDetails() {
     if (!Profile()) return;
-    for (const ItemKindInfo* item : UpgradableItemKinds()) levels[item->upgradeSlot] = UpgradeLevelOf(*Profile(), item->kind);
+    for (const ItemKindInfo* item : UpgradableItemKinds())
+        levels[item->upgradeSlot] = UpgradeLevelOf(*Profile(), item->kind);
 }
 
-int& ShopMenuController::LevelCopy(ItemKind kind) { return levels[Item(kind).upgradeSlot]; }
+int& ShopMenuController::LevelCopy(ItemKind kind) {
+    return levels[Item(kind).upgradeSlot];
+}
 
-void ShopMenuController::SetPowerUpUI(const std::vector<engine::Ref<engine::GameObject>>& powerUpPanels,
-                                      int powerUpLevel, const engine::Ref<engine::Text>& powerUpPriceText) {
+void ShopMenuController::SetPowerUpUI(
+    const std::vector<engine::Ref<engine::GameObject>>& powerUpPanels, int powerUpLevel,
+    const engine::Ref<engine::Text>& powerUpPriceText) {
     if (powerUpLevel < 0 || powerUpLevel > MAX_LEVEL) return;
     for (int panel = 0; panel < static_cast<int>(powerUpPanels.size()); ++panel)
         economy::Show(powerUpPanels[panel], panel == powerUpLevel);
@@ -235,28 +273,34 @@ void ShopMenuController::SetPowerUpUI(const std::vector<engine::Ref<engine::Game
 }
 
 void ShopMenuController::ShowLevels() {
-    for (const Leveled& upgrade : LeveledUpgrades()) SetPowerUpUI(this->*upgrade.panels, LevelCopy(upgrade.kind), this->*upgrade.priceText);
+    for (const Leveled& upgrade : LeveledUpgrades())
+        SetPowerUpUI(this->*upgrade.panels, LevelCopy(upgrade.kind), this->*upgrade.priceText);
 }
 
 void ShopMenuController::ShowAffordability() {
     for (int index = 0; index < static_cast<int>(ASA_PACKS.size()); ++index)
-        economy::LookAffordable(buttonCowryPacks[index], CanPurchaseWithCowry(ASA_PACKS[index].price));
+        economy::LookAffordable(buttonCowryPacks[index],
+                                CanPurchaseWithCowry(ASA_PACKS[index].price));
     for (const Leveled& upgrade : LeveledUpgrades()) {
         const int level = LevelCopy(upgrade.kind);
-        economy::LookAffordable(this->*upgrade.button, level < MAX_LEVEL && CanPurchaseWithAsa(LeveledPrice(level)));
+        economy::LookAffordable(this->*upgrade.button,
+                                level < MAX_LEVEL && CanPurchaseWithAsa(LeveledPrice(level)));
     }
     for (const AsaItem& item : ASA_ITEMS) {
         const bool open = !item.gated || LevelCopy(item.kind) == 0;
         economy::LookAffordable(this->*item.button, open && CanPurchaseWithAsa(item.price));
     }
-    for (const Bundle& bundle : Bundles()) economy::LookAffordable(this->*bundle.button, CanPurchaseWithCowry(bundle.price));
+    for (const Bundle& bundle : Bundles())
+        economy::LookAffordable(this->*bundle.button, CanPurchaseWithCowry(bundle.price));
 }
 
 void ShopMenuController::UpdateGameUI() {
     if (Profile()) counters.Show(*Profile());
 }
 
-void ShopMenuController::DisplayLoading() { economy::Show(loadingPanel, isWorking); }
+void ShopMenuController::DisplayLoading() {
+    economy::Show(loadingPanel, isWorking);
+}
 
 void ShopMenuController::ShowMessage(const std::string& text) {
     economy::SetText(purchaseSuccessPanelText, text);
@@ -296,10 +340,18 @@ void ShopMenuController::BuyLeveled(const Leveled& upgrade) {
     StartCoroutine(UpdatePlayerData(level, std::string(upgrade.key)));
 }
 
-void ShopMenuController::BuyUpgradeSuperSandals() { BuyLeveled(LeveledUpgrades()[0]); }
-void ShopMenuController::BuyUpgradeFeather() { BuyLeveled(LeveledUpgrades()[1]); }
-void ShopMenuController::BuyUpgradeBroomstick() { BuyLeveled(LeveledUpgrades()[2]); }
-void ShopMenuController::BuyUpgradeCalabash() { BuyLeveled(LeveledUpgrades()[3]); }
+void ShopMenuController::BuyUpgradeSuperSandals() {
+    BuyLeveled(LeveledUpgrades()[0]);
+}
+void ShopMenuController::BuyUpgradeFeather() {
+    BuyLeveled(LeveledUpgrades()[1]);
+}
+void ShopMenuController::BuyUpgradeBroomstick() {
+    BuyLeveled(LeveledUpgrades()[2]);
+}
+void ShopMenuController::BuyUpgradeCalabash() {
+    BuyLeveled(LeveledUpgrades()[3]);
+}
 
 void ShopMenuController::BuyItemAt(std::size_t index) {
     if (!Profile()) return;
@@ -320,10 +372,18 @@ void ShopMenuController::BuyItemAt(std::size_t index) {
 }
 
 // The gates read the profile's levels, never a copy left stale by a failed post.
-void ShopMenuController::BuyUpgradeGroundnutpeel() { BuyItemAt(0); }
-void ShopMenuController::BuyUpgradeDivineBroomstick() { BuyItemAt(1); }
-void ShopMenuController::BuyUpgradePhoenixFeather() { BuyItemAt(2); }
-void ShopMenuController::BuyUpgradeCoconut() { BuyItemAt(3); }
+void ShopMenuController::BuyUpgradeGroundnutpeel() {
+    BuyItemAt(0);
+}
+void ShopMenuController::BuyUpgradeDivineBroomstick() {
+    BuyItemAt(1);
+}
+void ShopMenuController::BuyUpgradePhoenixFeather() {
+    BuyItemAt(2);
+}
+void ShopMenuController::BuyUpgradeCoconut() {
+    BuyItemAt(3);
+}
 
 void ShopMenuController::BuyBundle(const Bundle& bundle) {
     if (!Profile()) return;
@@ -337,13 +397,22 @@ void ShopMenuController::BuyBundle(const Bundle& bundle) {
     StartCoroutine(UpdatePlayerData(0, std::string(bundle.key)));
 }
 
-void ShopMenuController::BuyOsusu10() { BuyBundle(Bundles()[0]); }
-void ShopMenuController::BuyOsusuPro() { BuyBundle(Bundles()[1]); }
-void ShopMenuController::BuyOsusuProMax() { BuyBundle(Bundles()[2]); }
-void ShopMenuController::BuyOsusuMega() { BuyBundle(Bundles()[3]); }
+void ShopMenuController::BuyOsusu10() {
+    BuyBundle(Bundles()[0]);
+}
+void ShopMenuController::BuyOsusuPro() {
+    BuyBundle(Bundles()[1]);
+}
+void ShopMenuController::BuyOsusuProMax() {
+    BuyBundle(Bundles()[2]);
+}
+void ShopMenuController::BuyOsusuMega() {
+    BuyBundle(Bundles()[3]);
+}
 
 void ShopMenuController::WatchAdForAsa() {
-    if (AdManager* adverts = AdManager::Instance.get()) adverts->UserChoseToWatchAd(AdManager::ASA_REWARD);
+    if (AdManager* adverts = AdManager::Instance.get())
+        adverts->UserChoseToWatchAd(AdManager::ASA_REWARD);
 }
 
 engine::Task ShopMenuController::UpdatePlayerData(int purchaseIndex, std::string callerKey) {
@@ -364,7 +433,8 @@ engine::Task ShopMenuController::UpdatePlayerData(int purchaseIndex, std::string
     }
     responseText = request->getText();
     engine().log().Write(online::ReplyForLog(responseText));
-    if (kind == online::ReplyKind::Success && Profile() && online::ApplyRecordReply(responseText, *Profile())) {
+    if (kind == online::ReplyKind::Success && Profile() &&
+        online::ApplyRecordReply(responseText, *Profile())) {
         FinishJob(purchaseIndex, callerKey);
         economy::PlayEffect(&SoundController::PlayPurchaseSound);
         co_return;

@@ -30,12 +30,12 @@ class ShopMenuController : public engine::Component {
     engine::Ref<engine::Text> purchaseSuccessPanelText;
     engine::Ref<engine::Button> dismissPurchaseSuccessButton;
     /// Scene data: the ASA purchases.
-    engine::Ref<engine::Button> buttonUpgradeSuperSandals, buttonUpgradeFeather, buttonUpgradeBroomstick,
-        buttonUpgradeCalabash, buttonUpgradeGroundnutpeel, buttonUpgradeDivineBroomstick,
-        buttonUpgradePhoenixFeather, buttonUpgradeCoconut;
+    engine::Ref<engine::Button> buttonUpgradeSuperSandals, buttonUpgradeFeather,
+        buttonUpgradeBroomstick, buttonUpgradeCalabash, buttonUpgradeGroundnutpeel,
+        buttonUpgradeDivineBroomstick, buttonUpgradePhoenixFeather, buttonUpgradeCoconut;
     /// Scene data: the bundles.
-    engine::Ref<engine::Button> buttonOsusu10Purchase, buttonOsusuProPurchase, buttonOsusuProMaxPurchase,
-        buttonOsusuMegaPurchase;
+    engine::Ref<engine::Button> buttonOsusu10Purchase, buttonOsusuProPurchase,
+        buttonOsusuProMaxPurchase, buttonOsusuMegaPurchase;
     /// Scene data: the ASA packs priced in cowries, cheapest first.
     std::array<engine::Ref<engine::Button>, 6> buttonCowryPacks;
     /// Scene data: the control that asks for an advert paying 500 ASA.
@@ -44,9 +44,10 @@ class ShopMenuController : public engine::Component {
     engine::Ref<engine::GameObject> loadingPanel;
     /// Scene data: the six level panels (levels 0 to 5) and the next-level price text of each
     /// levelled power-up.
-    std::vector<engine::Ref<engine::GameObject>> secondsPanelSandals, secondsPanelFeather, secondsPanelBroomstick,
-        secondsPanelCalabash;
-    engine::Ref<engine::Text> sandalsPriceText, featherPriceText, broomstickPriceText, calabashPriceText;
+    std::vector<engine::Ref<engine::GameObject>> secondsPanelSandals, secondsPanelFeather,
+        secondsPanelBroomstick, secondsPanelCalabash;
+    engine::Ref<engine::Text> sandalsPriceText, featherPriceText, broomstickPriceText,
+        calabashPriceText;
 
     /// The shop's copies of the profile's seven upgrade levels, by upgrade slot.
     std::array<int, UPGRADE_SLOT_COUNT> levels{};
@@ -77,7 +78,8 @@ class ShopMenuController : public engine::Component {
     static constexpr const char* INSUFFICIENT_COWRIES = "Insufficient Cowries";
     static constexpr const char* INSUFFICIENT_ASA = "Insufficient ASA";
     static constexpr const char* MAX_LEVEL_TEXT = "Max Level\nYou cannot upgrade";
-    static constexpr const char* NETWORK_ERROR_TEXT = "Purchase Unsuccessful!\nPlease check your internet connection";
+    static constexpr const char* NETWORK_ERROR_TEXT =
+        "Purchase Unsuccessful!\nPlease check your internet connection";
     static constexpr const char* REFUSED_TEXT = "Purchase Unsuccessful!\nPlease try again.";
 
     /// Hands the cowry packs' and the adverts' managers this page's widgets.
@@ -116,8 +118,8 @@ class ShopMenuController : public engine::Component {
     /// Copies the profile's seven upgrade levels into `levels`.
     void GetPlayerDetails();
     /// Shows the level panel of `powerUpLevel` (hiding the other five) and its price.
-    void SetPowerUpUI(const std::vector<engine::Ref<engine::GameObject>>& powerUpPanels, int powerUpLevel,
-                      const engine::Ref<engine::Text>& powerUpPriceText);
+    void SetPowerUpUI(const std::vector<engine::Ref<engine::GameObject>>& powerUpPanels,
+                      int powerUpLevel, const engine::Ref<engine::Text>& powerUpPriceText);
     /// Writes the counters from the profile.
     void UpdateGameUI();
     /// Shows the loading panel exactly while a record post is outstanding.

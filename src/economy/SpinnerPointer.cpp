@@ -2,7 +2,9 @@
 
 #include "engine/Collider2D.h"
 
-void SpinnerPointer::OnTriggerEnter2D(engine::Collider2D& other) { Note(other.gameObject().name()); }
+void SpinnerPointer::OnTriggerEnter2D(engine::Collider2D& other) {
+    Note(other.gameObject().name());
+}
 
 void SpinnerPointer::NoteSegmentUnder() {
     auto* own = GetComponent<engine::Collider2D>();

@@ -8,7 +8,7 @@
 /// The pointer beside a prize wheel: a 2D trigger volume that notes the name of every segment
 /// passing under it, so the segment under it when the wheel stops is the prize.
 class SpinnerPointer : public engine::Component {
-public:
+  public:
     /// The name of the last segment that came under the pointer.
     std::string selectedReward;
     /// Scene data: the reward panel's text ("You won Feather").
@@ -25,6 +25,6 @@ public:
     /// asks once it stands still.
     void NoteSegmentUnder();
 
-private:
+  private:
     void Note(const std::string& segmentName);
 };

@@ -11,7 +11,8 @@ constexpr K SUPER_SANDALS[] = {K::SuperSandals};
 constexpr K FURA[] = {K::Fura};
 constexpr K COCONUT[] = {K::Coconut};
 // One of every power-up a run can use, and a coconut; no currency, no start-of-run item.
-constexpr K JACKPOT[] = {K::Feather, K::SuperSandals, K::Fura, K::Coconut, K::Broomstick, K::Calabash, K::GroundnutPeel};
+constexpr K JACKPOT[] = {K::Feather,    K::SuperSandals, K::Fura,         K::Coconut,
+                         K::Broomstick, K::Calabash,     K::GroundnutPeel};
 constexpr K BROOMSTICK[] = {K::Broomstick};
 constexpr K CALABASH[] = {K::Calabash};
 constexpr K GROUNDNUT_PEEL[] = {K::GroundnutPeel};
@@ -29,7 +30,9 @@ constexpr std::array<SpinnerPrize, 8> PRIZES{{
 
 }  // namespace
 
-std::span<const SpinnerPrize> SpinnerPrizes() { return PRIZES; }
+std::span<const SpinnerPrize> SpinnerPrizes() {
+    return PRIZES;
+}
 
 const SpinnerPrize* SpinnerPrizeFor(std::string_view segmentName) {
     for (const auto& prize : PRIZES) {

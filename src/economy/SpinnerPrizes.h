@@ -20,5 +20,6 @@ std::span<const SpinnerPrize> SpinnerPrizes();
 const SpinnerPrize* SpinnerPrizeFor(std::string_view segmentName);
 /// The app picture that shows a prize: the trophy for a prize of several kinds, else its kind's.
 std::string_view SpinnerPrizePicture(const SpinnerPrize& prize);
-/// Adds the prize of `segmentName` to the profile; false (nothing added) for a name that is no prize.
+/// Adds the prize of `segmentName` to the profile; false (nothing added) for a name that is no
+/// prize.
 bool GrantSpinnerPrize(PlayerData& player, std::string_view segmentName);

@@ -6,7 +6,9 @@
 
 engine::Ref<TimeManager> TimeManager::sharedInstance;
 
-void TimeManager::Awake() { ClaimSingleton(sharedInstance, *this); }
+void TimeManager::Awake() {
+    ClaimSingleton(sharedInstance, *this);
+}
 
 void TimeManager::Start() {
     // A copy made by a later scene is on its way out: it fetches nothing.

@@ -7,7 +7,7 @@
 /// Fetches the server's date and time of day from the web API and keeps them as text; the daily
 /// reward decides by this clock, never the device's. One instance lives across every scene.
 class TimeManager : public engine::Component {
-public:
+  public:
     /// The one live instance.
     static engine::Ref<TimeManager> sharedInstance;
     /// The endpoint under the web API base URL.

@@ -14,6 +14,8 @@ void Animator::Play(std::string_view name, float normalizedTime) {
     timeInState = normalizedTime;
 }
 
-void Animator::Update() { timeInState += static_cast<double>(engine().time().deltaTime()) * playbackSpeed; }
+void Animator::Update() {
+    timeInState += static_cast<double>(engine().time().deltaTime()) * playbackSpeed;
+}
 
 }  // namespace engine

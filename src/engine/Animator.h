@@ -11,7 +11,7 @@ namespace engine {
 /// An animation state machine as the game drives it: named boolean flags, a state played by
 /// name, a playback speed. The renderer poses models from it.
 class Animator : public Component {
-public:
+  public:
     /// Sets a named flag.
     void SetBool(std::string_view name, bool value) { flags[std::string(name)] = value; }
     /// A named flag (false when never set).
@@ -30,7 +30,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     std::map<std::string, bool, std::less<>> flags;
     std::string state;
     double timeInState = 0.0;

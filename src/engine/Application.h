@@ -13,7 +13,7 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 /// The application's place in its platform: which platform, quitting, opening web addresses,
 /// and the screen's size.
 class Application {
-public:
+  public:
     /// The platform the game runs on (the desktop build says LinuxPlayer; tests may pretend).
     RuntimePlatform platform() const { return runtimePlatform; }
     void setPlatform(RuntimePlatform value) { runtimePlatform = value; }
@@ -23,7 +23,9 @@ public:
     /// The addresses opened so far.
     const std::vector<std::string>& openedUrls() const { return opened; }
     /// Replaces how addresses are opened (tests record instead of starting a browser).
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener = std::move(opener); }
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        urlOpener = std::move(opener);
+    }
 
     /// Asks the application to end after this frame.
     void Quit() { quitAsked = true; }
@@ -38,7 +40,7 @@ public:
         height = h;
     }
 
-private:
+  private:
     RuntimePlatform runtimePlatform = RuntimePlatform::LinuxPlayer;
     std::function<void(const std::string&)> urlOpener;
     std::vector<std::string> opened;

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& targ
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
                                                std::string_view text) {
     return WriteFileAtomically(
-        target, std::span<const std::byte>(reinterpret_cast<const std::byte*>(text.data()), text.size()));
+        target,
+        std::span<const std::byte>(reinterpret_cast<const std::byte*>(text.data()), text.size()));
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {

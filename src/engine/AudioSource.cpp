@@ -20,14 +20,18 @@ void AudioSystem::Advance(double seconds) {
     for (AudioSource* source : sources) source->Advance(seconds);
 }
 
-void AudioSource::Attached() { engine().audio().Add(*this); }
+void AudioSource::Attached() {
+    engine().audio().Add(*this);
+}
 
 void AudioSource::Detached() {
     if (playing) output().Stop(voiceId());
     engine().audio().Remove(*this);
 }
 
-AudioOutput& AudioSource::output() const { return engine().audio().device(); }
+AudioOutput& AudioSource::output() const {
+    return engine().audio().device();
+}
 
 void AudioSource::Awake() {
     if (playOnAwake && clip) Play();

@@ -12,7 +12,7 @@ class AudioOutput;
 /// Plays a clip, looped or once, and fire-and-forget one-shots. Keeps its playing state and
 /// playback time in headless runs too; audio runs on real time, whatever the time rate.
 class AudioSource : public Component {
-public:
+  public:
     /// The clip `Play` starts.
     AudioClipRef clip;
     bool loop = false;
@@ -41,12 +41,14 @@ public:
 
     void Awake() override;
 
-protected:
+  protected:
     void Attached() override;
     void Detached() override;
 
-private:
-    std::uint64_t voiceId() const { return objectId().index | (std::uint64_t{objectId().generation} << 32); }
+  private:
+    std::uint64_t voiceId() const {
+        return objectId().index | (std::uint64_t{objectId().generation} << 32);
+    }
     AudioOutput& output() const;
 
     bool playing = false;

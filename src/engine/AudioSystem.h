@@ -11,7 +11,7 @@ class AudioSource;
 
 /// The audio model of the engine: every source, and the output they play through.
 class AudioSystem {
-public:
+  public:
     AudioSystem() : output(std::make_unique<NullAudioOutput>()) {}
 
     /// Plays through `device` from now on (null: the null output).
@@ -24,7 +24,7 @@ public:
     /// Moves every source on by `seconds` of real time.
     void Advance(double seconds);
 
-private:
+  private:
     std::unique_ptr<AudioOutput> output;
     std::vector<AudioSource*> sources;
 };

@@ -14,7 +14,9 @@ struct Bounds {
                max.y >= other.min.y && min.z <= other.max.z && max.z >= other.min.z;
     }
     /// The smallest box holding both.
-    Bounds Union(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    Bounds Union(const Bounds& other) const {
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
 };
 
 }  // namespace engine

@@ -91,7 +91,8 @@ void BroadphaseGrid::CollectNear(const Bounds& box, std::vector<Collider*>& foun
     const std::uint64_t visit = ++visits;
     for (Collider* collider : large) Mark(*collider, visit, found);
     GridSpan span = SpanOf(box);
-    auto covered = (static_cast<long long>(span.x1) - span.x0 + 1) * (static_cast<long long>(span.z1) - span.z0 + 1);
+    auto covered = (static_cast<long long>(span.x1) - span.x0 + 1) *
+                   (static_cast<long long>(span.z1) - span.z0 + 1);
     if (span.large && (span.x1 < span.x0 || covered > static_cast<long long>(cells.size()))) {
         // A query wider than the occupied cells reads them all instead.
         for (auto& [key, members] : cells) {

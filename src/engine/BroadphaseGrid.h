@@ -24,7 +24,7 @@ struct GridSpan {
 /// A uniform grid over the ground plane of the volumes that do not move by themselves: a query
 /// looks only at the cells its box covers, so its cost follows what is near, not what exists.
 class BroadphaseGrid {
-public:
+  public:
     /// Side of one cell in world units: a few coins or one obstacle across.
     static constexpr float CELL = 4.0f;
     /// A volume covering more cells than this is kept aside and looked at by every query.
@@ -37,7 +37,7 @@ public:
     /// Appends to `found` every placed volume whose cells `box` touches, each once.
     void CollectNear(const Bounds& box, std::vector<Collider*>& found);
 
-private:
+  private:
     static GridSpan SpanOf(const Bounds& box);
     static std::uint64_t CellKey(int x, int z);
     void Insert(Collider& collider, const GridSpan& span);

@@ -33,7 +33,9 @@ Bounds Reachable(const Bounds& box, glm::vec3 motion) {
 
 }  // namespace
 
-Bounds CharacterController::bounds() const { return CapsuleBox(center, radius, height); }
+Bounds CharacterController::bounds() const {
+    return CapsuleBox(center, radius, height);
+}
 
 unsigned CharacterController::Move(glm::vec3 motion) {
     Bounds box = bounds();

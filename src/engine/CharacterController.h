@@ -7,12 +7,17 @@
 namespace engine {
 
 /// Which sides a character controller's last move touched.
-enum CollisionFlags : unsigned { CollisionNone = 0, CollisionSides = 1, CollisionAbove = 2, CollisionBelow = 4 };
+enum CollisionFlags : unsigned {
+    CollisionNone = 0,
+    CollisionSides = 1,
+    CollisionAbove = 2,
+    CollisionBelow = 4
+};
 
 /// An upright capsule moved by the game: it slides along solid volumes and knows whether it
 /// stands on one.
 class CharacterController : public Collider {
-public:
+  public:
     CharacterController() { movesItself = true; }
 
     /// Capsule centre in the object's space.
@@ -29,7 +34,7 @@ public:
 
     Bounds bounds() const override;
 
-private:
+  private:
     bool grounded = false;
     glm::vec3 lastVelocity{0.0f};
 };

@@ -12,7 +12,7 @@ namespace engine {
 /// Contacts are found between a body (rigid body or character controller) and any collider
 /// where at least one of the two is a trigger.
 class Collider : public Component, private TransformListener {
-public:
+  public:
     /// A trigger reports contacts and blocks nothing.
     bool isTrigger = false;
 
@@ -27,7 +27,7 @@ public:
     /// Volumes with a body are read afresh every step.
     void ShapeChanged();
 
-protected:
+  protected:
     void Attached() override;
     void Detached() override;
     /// A box centred at `localCenter` with half extents `halfExtents` (object space, scaled and
@@ -40,7 +40,7 @@ protected:
     /// Set by volumes that carry their own body (character controllers).
     bool movesItself = false;
 
-private:
+  private:
     void TransformChanged(Transform& moved, bool turnedInPlace) override;
 
     friend class PhysicsWorld;
@@ -53,7 +53,7 @@ private:
 
 /// A box volume.
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     Bounds bounds() const override { return WorldBox(center, size * 0.5f); }
@@ -61,7 +61,7 @@ public:
 
 /// A sphere volume.
 class SphereCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     Bounds bounds() const override { return WorldBox(center, glm::vec3(radius)); }
@@ -69,7 +69,7 @@ public:
 
 /// A capsule volume, upright in its object's space.
 class CapsuleCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;

@@ -54,15 +54,25 @@ bool CircleBoxOverlap(const CircleCollider2D& circle, const BoxCollider2D& box) 
 
 }  // namespace
 
-void Collider2D::Attached() { engine().physics().Add(*this); }
+void Collider2D::Attached() {
+    engine().physics().Add(*this);
+}
 
-void Collider2D::Detached() { engine().physics().Remove(*this); }
+void Collider2D::Detached() {
+    engine().physics().Remove(*this);
+}
 
-bool Collider2D::hasBody() const { return GetComponent<Rigidbody2D>() != nullptr; }
+bool Collider2D::hasBody() const {
+    return GetComponent<Rigidbody2D>() != nullptr;
+}
 
-float Collider2D::WorldAngle() const { return glm::eulerAngles(transform().rotation()).z; }
+float Collider2D::WorldAngle() const {
+    return glm::eulerAngles(transform().rotation()).z;
+}
 
-glm::vec2 Collider2D::WorldScale() const { return glm::abs(glm::vec2(transform().lossyScale())); }
+glm::vec2 Collider2D::WorldScale() const {
+    return glm::abs(glm::vec2(transform().lossyScale()));
+}
 
 glm::vec2 Collider2D::WorldCenter() const {
     return glm::vec2(transform().position()) + Rotate(offset * WorldScale(), WorldAngle());
@@ -77,8 +87,10 @@ std::array<glm::vec2, 4> BoxCollider2D::Corners() const {
 }
 
 bool BoxCollider2D::Overlaps(const Collider2D& other) const {
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) return BoxesOverlap(Corners(), box->Corners());
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&other)) return CircleBoxOverlap(*circle, *this);
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other))
+        return BoxesOverlap(Corners(), box->Corners());
+    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&other))
+        return CircleBoxOverlap(*circle, *this);
     return false;
 }
 
@@ -88,16 +100,21 @@ float CircleCollider2D::WorldRadius() const {
 }
 
 bool CircleCollider2D::Overlaps(const Collider2D& other) const {
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) return CircleBoxOverlap(*this, *box);
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other))
+        return CircleBoxOverlap(*this, *box);
     if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&other)) {
         return glm::length(Center() - circle->Center()) <= WorldRadius() + circle->WorldRadius();
     }
     return false;
 }
 
-void Rigidbody2D::Attached() { engine().physics().Add(*this); }
+void Rigidbody2D::Attached() {
+    engine().physics().Add(*this);
+}
 
-void Rigidbody2D::Detached() { engine().physics().Remove(*this); }
+void Rigidbody2D::Detached() {
+    engine().physics().Remove(*this);
+}
 
 void Rigidbody2D::Integrate(float dt, glm::vec2 gravity) {
     if (bodyType == BodyType::Static) return;
@@ -105,7 +122,8 @@ void Rigidbody2D::Integrate(float dt, glm::vec2 gravity) {
     Transform& t = transform();
     t.setPosition(t.position() + glm::vec3(velocity * dt, 0.0f));
     if (angularVelocity != 0.0f) {
-        t.setRotation(glm::angleAxis(glm::radians(angularVelocity * dt), glm::vec3(0, 0, 1)) * t.rotation());
+        t.setRotation(glm::angleAxis(glm::radians(angularVelocity * dt), glm::vec3(0, 0, 1)) *
+                      t.rotation());
     }
 }
 

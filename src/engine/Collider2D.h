@@ -10,7 +10,7 @@ namespace engine {
 /// A flat volume in the x-y plane (the prize wheels), placed by its object's world position
 /// and z rotation.
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger = false;
     glm::vec2 offset{0.0f};
 
@@ -19,7 +19,7 @@ public:
     /// True when the object carries a 2D rigid body.
     bool hasBody() const;
 
-protected:
+  protected:
     void Attached() override;
     void Detached() override;
     /// The world-space centre of the volume.
@@ -35,7 +35,7 @@ protected:
 
 /// A rectangle.
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     glm::vec2 size{1.0f};
     bool Overlaps(const Collider2D& other) const override;
     /// The four corners in world space.
@@ -44,7 +44,7 @@ public:
 
 /// A circle.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
     bool Overlaps(const Collider2D& other) const override;
     /// Centre and radius in world space.
@@ -54,7 +54,7 @@ public:
 
 /// A 2D body: velocity and spin, moved each physics step.
 class Rigidbody2D : public Component {
-public:
+  public:
     enum class BodyType { Dynamic, Kinematic, Static };
     BodyType bodyType = BodyType::Dynamic;
     glm::vec2 velocity{0.0f};
@@ -68,7 +68,7 @@ public:
     /// Integrates one step.
     void Integrate(float dt, glm::vec2 gravity);
 
-protected:
+  protected:
     void Attached() override;
     void Detached() override;
 };

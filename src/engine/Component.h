@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,7 +18,8 @@ class Engine;
 class GameObject;
 class Transform;
 
-/// The per-frame hooks (and the pause hook) a component class overrides; the engine calls only those.
+/// The per-frame hooks (and the pause hook) a component class overrides; the engine calls only
+/// those.
 enum FrameHooks : unsigned char {
     HookNone = 0,
     HookUpdate = 1,
@@ -30,7 +31,7 @@ enum FrameHooks : unsigned char {
 /// A behaviour attached to a game object. The engine calls its hooks in the frame order; a
 /// component never touches its object from its constructor (use Awake).
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -96,7 +97,7 @@ public:
     /// The operation registered under `name`, or null.
     const std::function<void()>* FindCall(std::string_view name) const;
 
-protected:
+  protected:
     /// Engine-side set-up once the component is on its object (subsystems register here).
     virtual void Attached() {}
     /// Engine-side tear-down just before the component is deleted.
@@ -109,7 +110,7 @@ protected:
         calls.emplace_back(std::move(name), [self, method] { (self->*method)(); });
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
@@ -131,7 +132,8 @@ constexpr unsigned char FrameHooksOf() {
         (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : HookUpdate) |
         (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : HookLateUpdate) |
         (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : HookFixedUpdate) |
-        (std::is_same_v<decltype(&T::OnApplicationPause), InheritedPause> ? 0 : HookApplicationPause));
+        (std::is_same_v<decltype(&T::OnApplicationPause), InheritedPause> ? 0
+                                                                          : HookApplicationPause));
 }
 
 }  // namespace engine

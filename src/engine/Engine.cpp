@@ -1,9 +1,10 @@
 #include "engine/Engine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
-#include <fmt/format.h>
 #include <limits>
 
 #include "engine/Collider.h"
@@ -28,7 +29,8 @@ Engine::Engine(EngineConfig settings) : config(std::move(settings)), previous(cu
     // May throw UnusableFolder: an engine that could not be made is never the current one.
     folders = Paths::Resolve(config.dataFolder, config.cacheFolder, diagnostics);
     currentEngine = this;
-    storedSettings = std::make_unique<StoredSettings>(folders.dataFolder() / "settings.dat", diagnostics);
+    storedSettings =
+        std::make_unique<StoredSettings>(folders.dataFolder() / "settings.dat", diagnostics);
     webClient = std::make_unique<OfflineWebClient>();
 }
 
@@ -47,7 +49,9 @@ Engine& Engine::Current() {
     return *currentEngine;
 }
 
-Engine* Engine::CurrentOrNull() { return currentEngine; }
+Engine* Engine::CurrentOrNull() {
+    return currentEngine;
+}
 
 void Engine::SetWebClient(std::unique_ptr<WebClient> client) {
     if (webClient) webClient->Shutdown();
@@ -104,11 +108,13 @@ void Engine::FlushAwake() {
     flushingAwake = true;
     for (std::size_t i = 0; i < pendingAwake.size(); ++i) {
         Component* component = pendingAwake[i].get();
-        if (!component || component->awoken || !component->gameObject().activeInHierarchy()) continue;
+        if (!component || component->awoken || !component->gameObject().activeInHierarchy())
+            continue;
         component->awoken = true;
         component->Awake();
         pendingStart.emplace_back(component);
-        if (component->enabled() && component->gameObject().activeInHierarchy() && !component->enabledNotified) {
+        if (component->enabled() && component->gameObject().activeInHierarchy() &&
+            !component->enabledNotified) {
             component->enabledNotified = true;
             component->OnEnable();
         }
@@ -141,7 +147,8 @@ void Engine::ActivityChanged(GameObject& object, bool nowActive) {
 }
 
 void Engine::EnabledChanged(Component& component) {
-    bool live = component.enabled() && component.gameObject().activeInHierarchy() && component.awoken;
+    bool live =
+        component.enabled() && component.gameObject().activeInHierarchy() && component.awoken;
     if (live && !component.enabledNotified) {
         component.enabledNotified = true;
         component.OnEnable();
@@ -199,8 +206,8 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::ScheduleCall(Component& component, std::string_view name, double delay, double rate) {
     if (!component.FindCall(name)) {
-        diagnostics.Write(fmt::format("Trying to Invoke method: {} couldn't be called on '{}'", name,
-                                      component.gameObject().name()));
+        diagnostics.Write(fmt::format("Trying to Invoke method: {} couldn't be called on '{}'",
+                                      name, component.gameObject().name()));
         return;
     }
     calls.push_back(ScheduledCall{&component, std::string(name), clock.time() + delay, rate});
@@ -219,7 +226,8 @@ void Engine::RunScheduledCalls() {
     for (std::size_t i = 0; i < count; ++i) {
         while (!calls[i].done && calls[i].due <= now) {
             Component* owner = calls[i].owner.get();
-            const std::function<void()>* operation = owner ? owner->FindCall(calls[i].name) : nullptr;
+            const std::function<void()>* operation =
+                owner ? owner->FindCall(calls[i].name) : nullptr;
             if (!operation) {
                 calls[i].done = true;
                 break;
@@ -244,7 +252,8 @@ void Engine::Destroy(GameObject& object, float delay) {
             GameObject* next = stack.back();
             stack.pop_back();
             next->destroyRequested = true;
-            for (Transform* child : next->transform().children()) stack.push_back(&child->gameObject());
+            for (Transform* child : next->transform().children())
+                stack.push_back(&child->gameObject());
         }
         pendingDestroys.push_back(PendingDestroy{&object, IMMEDIATELY});
     } else {
@@ -262,7 +271,8 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 void Engine::DestroyTree(GameObject& object, std::vector<GameObject*>& doomed) {
     std::vector<GameObject*> tree{&object};
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
+        for (Transform* child : tree[i]->transform().children())
+            tree.push_back(&child->gameObject());
     }
     for (GameObject* member : tree) {
         member->destroyRequested = true;
@@ -309,22 +319,27 @@ void Engine::RemoveDestroyed() {
     if (!anyDestroyed) return;
     anyDestroyed = false;
     auto doomed = [](Component* component) { return component->gameObject().destroyRequested; };
-    for (auto* list : {&updaters, &lateUpdaters, &fixedUpdaters, &pauseListeners}) std::erase_if(*list, doomed);
+    for (auto* list : {&updaters, &lateUpdaters, &fixedUpdaters, &pauseListeners})
+        std::erase_if(*list, doomed);
     // Objects of one tree go together, so no survivor points at a deleted parent or child.
-    std::erase_if(objectList, [](const std::unique_ptr<GameObject>& object) { return object->destroyRequested; });
+    std::erase_if(objectList, [](const std::unique_ptr<GameObject>& object) {
+        return object->destroyRequested;
+    });
 }
 
 void Engine::ApplySceneLoad() {
     if (!sceneManager.pending) return;
     std::string name = std::move(*sceneManager.pending);
     sceneManager.pending.reset();
-    if (const SceneManager::Builder* builder = sceneManager.Find(name)) ReplaceScene(name, *builder);
+    if (const SceneManager::Builder* builder = sceneManager.Find(name))
+        ReplaceScene(name, *builder);
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
     const SceneManager::Builder* builder = sceneManager.Find(name);
     if (!builder) {
-        diagnostics.Write(fmt::format("Scene '{}' couldn't be loaded: no scene of that name", name));
+        diagnostics.Write(
+            fmt::format("Scene '{}' couldn't be loaded: no scene of that name", name));
         return false;
     }
     ReplaceScene(std::string(name), *builder);
@@ -334,7 +349,8 @@ bool Engine::LoadSceneNow(std::string_view name) {
 void Engine::ReplaceScene(const std::string& name, const SceneManager::Builder& builder) {
     std::vector<GameObject*> roots;
     for (const auto& object : objectList) {
-        if (!object->transform().parent() && !object->survivesSceneLoad) roots.push_back(object.get());
+        if (!object->transform().parent() && !object->survivesSceneLoad)
+            roots.push_back(object.get());
     }
     std::vector<GameObject*> doomed;
     for (GameObject* root : roots) DestroyTree(*root, doomed);

@@ -46,7 +46,7 @@ struct EngineConfig {
 /// at a time in a fixed order (input, web replies, UI clicks, physics steps, Start, Update,
 /// scheduled calls, tasks, LateUpdate, rendering, end-of-frame tasks, destruction, scene load).
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -114,7 +114,9 @@ public:
     /// The application's services, which it hands down to every component it runs (null until
     /// the application sets them). The engine keeps them until after its last object is gone.
     ServiceContext* services() const { return serviceContext.get(); }
-    void SetServices(std::unique_ptr<ServiceContext> context) { serviceContext = std::move(context); }
+    void SetServices(std::unique_ptr<ServiceContext> context) {
+        serviceContext = std::move(context);
+    }
     /// What draws the frame at the rendering point (nothing when headless).
     void SetRenderer(std::function<void()> renderer) { render = std::move(renderer); }
 
@@ -129,7 +131,7 @@ public:
     /// Called when a component was enabled or disabled by the game.
     void EnabledChanged(Component& component);
 
-private:
+  private:
     struct ScheduledCall {
         Ref<Component> owner;
         std::string name;

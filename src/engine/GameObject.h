@@ -19,7 +19,7 @@ constexpr unsigned char FrameHooksOf();
 /// A thing in a scene: a name, a tag, an active flag, a transform and its components.
 /// Created and destroyed only through the engine.
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -72,7 +72,8 @@ public:
         if (!includeInactive && !activeInTree) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (Transform* child : placement.children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -93,7 +94,7 @@ public:
     /// The first active object with this name.
     static GameObject* Find(std::string_view name);
 
-private:
+  private:
     friend class Engine;
 
     void Attach(std::unique_ptr<Component> component, unsigned char hooks);

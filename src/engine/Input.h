@@ -29,7 +29,7 @@ struct InputFrame {
 
 /// Supplies each frame's input: the window's events, or a test's script.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     /// Fills in the input of the frame that is starting.
     virtual InputFrame Sample() = 0;
@@ -37,7 +37,7 @@ public:
 
 /// The input model that game code reads during a frame.
 class Input {
-public:
+  public:
     /// Number of touches on the screen this frame.
     int touchCount() const { return static_cast<int>(current.touches.size()); }
     /// The touch at `index`; a lifted finger (phase Ended) for an index out of range.
@@ -56,7 +56,7 @@ public:
     /// Takes this frame's input from the source.
     void Sample() { current = source ? source->Sample() : InputFrame{}; }
 
-private:
+  private:
     InputSource* source = nullptr;
     InputFrame current;
 };

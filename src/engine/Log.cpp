@@ -2,9 +2,13 @@
 
 namespace engine {
 
-void Log::Write(std::string_view line) { Append(line, false); }
+void Log::Write(std::string_view line) {
+    Append(line, false);
+}
 
-void Log::Tell(std::string_view line) { Append(line, true); }
+void Log::Tell(std::string_view line) {
+    Append(line, true);
+}
 
 void Log::Append(std::string_view line, bool forPlayer) {
     if (lines.size() == capacity) lines.pop_front();

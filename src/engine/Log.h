@@ -12,7 +12,7 @@ namespace engine {
 /// reached): they are written with Tell, and the output decides where they show; their text is
 /// the same either way.
 class Log {
-public:
+  public:
     /// Appends one line to the log.
     void Write(std::string_view line);
     /// Appends one line that the player needs to see too.
@@ -31,7 +31,7 @@ public:
     /// A listener of every line, for whoever counts lines as they come (empty to stop listening).
     void SetSink(std::function<void(std::string_view)> sink) { this->sink = std::move(sink); }
 
-private:
+  private:
     void Append(std::string_view line, bool forPlayer);
 
     static constexpr std::size_t capacity = 20000;

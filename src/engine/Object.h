@@ -15,7 +15,7 @@ struct ObjectId {
 
 /// The base of everything a handle may point at (game objects and components).
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,14 +26,14 @@ public:
     /// The live object with this id, or null once it has been destroyed.
     static Object* Resolve(ObjectId id);
 
-private:
+  private:
     ObjectId id;
 };
 
 /// A generation-checked reference: reads as null once its target has been destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id(target ? target->objectId() : ObjectId{}) {}
@@ -49,7 +49,7 @@ public:
     /// Forgets the target.
     void reset() { id = {}; }
 
-private:
+  private:
     ObjectId id;
 };
 

@@ -1,11 +1,11 @@
 #include "engine/Paths.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fmt/format.h>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -68,11 +68,11 @@ std::filesystem::path CacheFolder(const std::filesystem::path& wanted,
 Paths Paths::Resolve(const std::filesystem::path& dataOverride,
                      const std::filesystem::path& cacheOverride, Log& log) {
     Paths paths;
-    paths.data =
-        DataFolder(dataOverride.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : dataOverride);
-    paths.cache = CacheFolder(
-        cacheOverride.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : cacheOverride, paths.data,
-        log);
+    paths.data = DataFolder(dataOverride.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share")
+                                                 : dataOverride);
+    paths.cache =
+        CacheFolder(cacheOverride.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : cacheOverride,
+                    paths.data, log);
     return paths;
 }
 

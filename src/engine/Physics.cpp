@@ -26,7 +26,8 @@ std::uint64_t PairKey(const Object& a, const Object& b) {
 
 template <class C>
 bool Live(const C& collider) {
-    return collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.gameObject().isBeingDestroyed();
+    return collider.enabled() && collider.gameObject().activeInHierarchy() &&
+           !collider.gameObject().isBeingDestroyed();
 }
 
 // Both sides hear of the contact: each object's components get the other collider.
@@ -37,14 +38,17 @@ void Announce(C& first, C& second, Call call) {
         if (!self || !other) return;
         GameObject& object = self->gameObject();
         const std::size_t count = object.components().size();
-        for (std::size_t i = 0; i < count && self && other; ++i) call(*object.components()[i], *other);
+        for (std::size_t i = 0; i < count && self && other; ++i)
+            call(*object.components()[i], *other);
     }
 }
 
 template <class C>
 void ForgetContactsOf(std::unordered_set<std::uint64_t>& contacts, const C& collider) {
     std::uint64_t index = collider.objectId().index;
-    std::erase_if(contacts, [index](std::uint64_t key) { return (key >> 32) == index || (key & 0xffffffffu) == index; });
+    std::erase_if(contacts, [index](std::uint64_t key) {
+        return (key >> 32) == index || (key & 0xffffffffu) == index;
+    });
 }
 
 // A cube about the object's origin holding the volume however the object turns about it, so that
@@ -57,7 +61,8 @@ Bounds PlacementBox(const Collider& collider) {
 }
 
 bool Touches(const Collider& mover, const Collider& other) {
-    return (mover.isTrigger || other.isTrigger) && &other.gameObject() != &mover.gameObject() && Live(other);
+    return (mover.isTrigger || other.isTrigger) && &other.gameObject() != &mover.gameObject() &&
+           Live(other);
 }
 
 }  // namespace
@@ -101,15 +106,17 @@ void PhysicsWorld::Reclassify(Collider& collider) {
     }
     grid.Remove(collider);
     // Movers are read in joining order, as contacts are announced in it.
-    auto at = std::upper_bound(movers.begin(), movers.end(), &collider, [](const Collider* a, const Collider* b) {
-        return a->slot.order < b->slot.order;
-    });
+    auto at = std::upper_bound(
+        movers.begin(), movers.end(), &collider,
+        [](const Collider* a, const Collider* b) { return a->slot.order < b->slot.order; });
     movers.insert(at, &collider);
     // Its sweep starts where it stands now.
     collider.hasStepStart = false;
 }
 
-void PhysicsWorld::Add(Collider2D& collider) { colliders2D.push_back(&collider); }
+void PhysicsWorld::Add(Collider2D& collider) {
+    colliders2D.push_back(&collider);
+}
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     Erase(colliders2D, &collider);
@@ -119,7 +126,8 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 void PhysicsWorld::Add(Rigidbody& body) {
     bodies.push_back(&body);
     for (const auto& component : body.gameObject().components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->slot.registered) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get());
+            collider && collider->slot.registered) {
             ++collider->rigidbodies;
             Reclassify(*collider);
         }
@@ -129,37 +137,46 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
     Erase(bodies, &body);
     for (const auto& component : body.gameObject().components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->slot.registered) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get());
+            collider && collider->slot.registered) {
             --collider->rigidbodies;
             Reclassify(*collider);
         }
     }
 }
 
-void PhysicsWorld::Add(Rigidbody2D& body) { bodies2D.push_back(&body); }
-void PhysicsWorld::Remove(Rigidbody2D& body) { Erase(bodies2D, &body); }
+void PhysicsWorld::Add(Rigidbody2D& body) {
+    bodies2D.push_back(&body);
+}
+void PhysicsWorld::Remove(Rigidbody2D& body) {
+    Erase(bodies2D, &body);
+}
 
 void PhysicsWorld::PlaceQueued() {
-    // Placing reads the world box, which also leaves the transform fresh, so its next move is heard.
+    // Placing reads the world box, which also leaves the transform fresh, so its next move is
+    // heard.
     for (std::size_t i = 0; i < queued.size(); ++i) {
         Collider* collider = queued[i].get();
         if (!collider) continue;
         collider->slot.queued = false;
-        if (collider->slot.registered && !collider->slot.mover) grid.Place(*collider, PlacementBox(*collider));
+        if (collider->slot.registered && !collider->slot.mover)
+            grid.Place(*collider, PlacementBox(*collider));
     }
     queued.clear();
 }
 
-void PhysicsWorld::CollectSolidsNear(const Bounds& box, const Collider& self, std::vector<Collider*>& found) {
+void PhysicsWorld::CollectSolidsNear(const Bounds& box, const Collider& self,
+                                     std::vector<Collider*>& found) {
     PlaceQueued();
     const std::size_t first = found.size();
     grid.CollectNear(box, found);
     for (Collider* mover : movers) {
         if (!mover->isTrigger && mover->bounds().Intersects(box)) found.push_back(mover);
     }
-    auto kept = std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(), [&self](Collider* c) {
-        return c->isTrigger || &c->gameObject() == &self.gameObject() || !Live(*c);
-    });
+    auto kept = std::remove_if(
+        found.begin() + static_cast<std::ptrdiff_t>(first), found.end(), [&self](Collider* c) {
+            return c->isTrigger || &c->gameObject() == &self.gameObject() || !Live(*c);
+        });
     found.erase(kept, found.end());
 }
 
@@ -196,12 +213,14 @@ void PhysicsWorld::FindTriggerContacts() {
         if (!Live(mover)) continue;
         // Two bodies meet once, from the one that joined first.
         for (std::size_t other = m + 1; other < movers.size(); ++other) {
-            if (Touches(mover, *movers[other]) && swept[m].Intersects(swept[other])) touch(mover, *movers[other]);
+            if (Touches(mover, *movers[other]) && swept[m].Intersects(swept[other]))
+                touch(mover, *movers[other]);
         }
         near.clear();
         grid.CollectNear(swept[m], near);
         for (Collider* other : near) {
-            if (Touches(mover, *other) && swept[m].Intersects(other->bounds())) touch(mover, *other);
+            if (Touches(mover, *other) && swept[m].Intersects(other->bounds()))
+                touch(mover, *other);
         }
     }
     std::swap(contacts, touching);
@@ -212,11 +231,13 @@ void PhysicsWorld::FindTriggerContacts() {
 
     // Announced in the order the pairs' colliders joined, whatever the broadphase found first.
     std::sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) {
-        if (a.first->slot.order != b.first->slot.order) return a.first->slot.order < b.first->slot.order;
+        if (a.first->slot.order != b.first->slot.order)
+            return a.first->slot.order < b.first->slot.order;
         return a.second->slot.order < b.second->slot.order;
     });
     for (auto& [a, b] : fresh) {
-        Announce(*a, *b, [](Component& listener, Collider& other) { listener.OnTriggerEnter(other); });
+        Announce(*a, *b,
+                 [](Component& listener, Collider& other) { listener.OnTriggerEnter(other); });
     }
 }
 
@@ -242,7 +263,8 @@ void PhysicsWorld::FindTriggerContacts2D() {
     }
     contacts2D = std::move(touching);
     for (auto& [a, b] : fresh) {
-        Announce(*a, *b, [](Component& listener, Collider2D& other) { listener.OnTriggerEnter2D(other); });
+        Announce(*a, *b,
+                 [](Component& listener, Collider2D& other) { listener.OnTriggerEnter2D(other); });
     }
 }
 

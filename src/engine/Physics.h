@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/BroadphaseGrid.h"
 #include "engine/Bounds.h"
+#include "engine/BroadphaseGrid.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ struct PhysicsSlot {
 /// broadphase grid, placed when they join and again whenever their object moves, so a step costs
 /// in proportion to the bodies and what is near them.
 class PhysicsWorld {
-public:
+  public:
     /// Gravity applied to rigid bodies that use it.
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
@@ -62,7 +62,7 @@ public:
     /// Every registered 3D collider, in the order they joined.
     const std::vector<Collider*>& colliders() const { return colliders3D; }
 
-private:
+  private:
     void MoveBodies(float dt);
     /// Places the volumes that joined or moved since the last look.
     void PlaceQueued();

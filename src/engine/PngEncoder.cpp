@@ -24,10 +24,12 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t cr
 }
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void Chunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& body) {
+void Chunk(std::vector<std::uint8_t>& out, std::string_view type,
+           const std::vector<std::uint8_t>& body) {
     PutBigEndian(out, static_cast<std::uint32_t>(body.size()));
     const std::size_t typeAt = out.size();
     out.insert(out.end(), type.begin(), type.end());
@@ -70,7 +72,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std
     raw.reserve((row + 1) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter
-        const auto from = rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
+        const auto from =
+            rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
         raw.insert(raw.end(), from, from + static_cast<std::ptrdiff_t>(row));
     }
     std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

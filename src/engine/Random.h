@@ -8,7 +8,7 @@ namespace engine {
 /// The game's random numbers: seedable, integer ranges exclusive of the upper bound, float
 /// ranges inclusive of both ends.
 class Random {
-public:
+  public:
     /// Restarts the sequence from `seed`.
     void InitState(std::uint32_t seed) { generator.seed(seed); }
     /// A uniform integer in [min, max); returns min when the range is empty.
@@ -18,7 +18,7 @@ public:
     /// A uniform float in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937 generator{5489u};
 };
 

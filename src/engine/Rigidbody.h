@@ -12,7 +12,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 /// A moving body: velocity, mass, gravity, and forces that act for one step. Bodies do not
 /// collide with one another; they report trigger contacts.
 class Rigidbody : public Component {
-public:
+  public:
     glm::vec3 velocity{0.0f};
     float mass = 1.0f;
     bool useGravity = true;
@@ -24,11 +24,11 @@ public:
     /// Integrates one step of `dt` seconds under `gravity`.
     void Integrate(float dt, glm::vec3 gravity);
 
-protected:
+  protected:
     void Attached() override;
     void Detached() override;
 
-private:
+  private:
     glm::vec3 pendingAcceleration{0.0f};
     glm::vec3 pendingVelocityChange{0.0f};
 };

@@ -11,7 +11,8 @@ namespace {
 
 std::filesystem::path MakeTemporaryFolder() {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "dld-harness-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "dld-harness-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) return made;
     return {};
 }

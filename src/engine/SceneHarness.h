@@ -28,7 +28,7 @@ struct HarnessOptions {
 /// stepped by hand at a fixed frame time, input is scripted, the data folder is a fresh temporary
 /// one that goes away with the harness.
 class SceneHarness {
-public:
+  public:
     explicit SceneHarness(HarnessOptions options = {});
     ~SceneHarness();
 
@@ -53,7 +53,7 @@ public:
     /// The frame time of each step.
     double frameTime() const { return options.frameTime; }
 
-private:
+  private:
     HarnessOptions options;
     std::filesystem::path temporaryRoot;
     std::filesystem::path data;

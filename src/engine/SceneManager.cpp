@@ -16,7 +16,9 @@ std::vector<std::string> SceneManager::Names() const {
     return names;
 }
 
-bool SceneManager::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool SceneManager::Has(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 const SceneManager::Builder* SceneManager::Find(std::string_view name) const {
     auto it = builders.find(name);
@@ -25,7 +27,8 @@ const SceneManager::Builder* SceneManager::Find(std::string_view name) const {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!Has(name)) {
-        engine->log().Write(fmt::format("Scene '{}' couldn't be loaded: no scene of that name", name));
+        engine->log().Write(
+            fmt::format("Scene '{}' couldn't be loaded: no scene of that name", name));
         return;
     }
     pending = std::string(name);

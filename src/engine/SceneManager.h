@@ -13,7 +13,7 @@ class Engine;
 
 /// The registry of scene builders by name and the pending scene load.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Engine&)>;
 
     /// Registers the builder of the scene `name` (a second name may share a builder).
@@ -30,7 +30,7 @@ public:
     /// The load asked for this frame, if any.
     const std::optional<std::string>& pendingLoad() const { return pending; }
 
-private:
+  private:
     friend class Engine;
     const Builder* Find(std::string_view name) const;
 

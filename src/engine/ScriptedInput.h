@@ -10,7 +10,7 @@ namespace engine {
 /// Input a test or the autopilot scripts frame by frame: each queued frame is played once,
 /// then frames are empty.
 class ScriptedInput : public InputSource {
-public:
+  public:
     /// Queues a frame where `key` goes down.
     void PressKey(Key key);
     /// Queues a one-finger swipe from `from` to `to` (pixels) over `frames` frames, then the lift.
@@ -26,7 +26,7 @@ public:
 
     InputFrame Sample() override;
 
-private:
+  private:
     std::deque<InputFrame> frames;
 };
 

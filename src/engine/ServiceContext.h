@@ -6,7 +6,7 @@ namespace engine {
 /// game's analytics, adverts, game service, web addresses...). The core only keeps it for them and
 /// knows nothing of what it holds; the game derives its own context from this.
 class ServiceContext {
-public:
+  public:
     virtual ~ServiceContext() = default;
 };
 

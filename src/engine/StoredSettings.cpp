@@ -1,7 +1,8 @@
 #include "engine/StoredSettings.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -22,11 +23,20 @@ std::string Escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -41,11 +51,20 @@ std::optional<std::string> Unescape(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -64,7 +83,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 
 }  // namespace
 
-StoredSettings::StoredSettings(std::filesystem::path file, Log& log) : path(std::move(file)), log(log) {
+StoredSettings::StoredSettings(std::filesystem::path file, Log& log)
+    : path(std::move(file)), log(log) {
     Load();
 }
 
@@ -92,7 +112,8 @@ void StoredSettings::Load() {
         if (!key) break;
         if (parts[0] == "i") {
             int value = 0;
-            auto [end, error] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), value);
+            auto [end, error] =
+                std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), value);
             if (error != std::errc() || end != parts[2].data() + parts[2].size()) break;
             loaded[*key] = value;
         } else if (parts[0] == "s") {
@@ -104,7 +125,8 @@ void StoredSettings::Load() {
         }
     }
     if (!complete) {
-        log.Write(fmt::format("Stored settings '{}' are unreadable; starting with none", path.string()));
+        log.Write(
+            fmt::format("Stored settings '{}' are unreadable; starting with none", path.string()));
         return;
     }
     values = std::move(loaded);
@@ -116,12 +138,14 @@ void StoredSettings::Write() const {
         if (const int* number = std::get_if<int>(&value)) {
             content += fmt::format("i\t{}\t{}\n", Escape(key), *number);
         } else {
-            content += fmt::format("s\t{}\t{}\n", Escape(key), Escape(std::get<std::string>(value)));
+            content +=
+                fmt::format("s\t{}\t{}\n", Escape(key), Escape(std::get<std::string>(value)));
         }
     }
     content += std::string(FOOTER) + "\n";
     if (auto failure = WriteFileAtomically(path, content)) {
-        log.Write(fmt::format("Stored settings couldn't be written to '{}': {}", path.string(), *failure));
+        log.Write(fmt::format("Stored settings couldn't be written to '{}': {}", path.string(),
+                              *failure));
     }
 }
 

@@ -14,7 +14,7 @@ class Log;
 /// The per-device store of integers and strings by key. Every change is written at once,
 /// atomically (a temporary file renamed over the old one), so a crash never tears the file.
 class StoredSettings {
-public:
+  public:
     /// Opens the store kept in `file`; a missing file is empty, a torn or garbage one is read as
     /// empty, logged, and replaced on the next write.
     StoredSettings(std::filesystem::path file, Log& log);
@@ -34,7 +34,7 @@ public:
     /// The file the store lives in.
     const std::filesystem::path& file() const { return path; }
 
-private:
+  private:
     using Value = std::variant<int, std::string>;
     void Load();
     void Write() const;

@@ -14,7 +14,7 @@ struct TaskEntry;
 /// A resumable task: a C++20 coroutine that waits on game time, frames, web requests or other
 /// tasks. Start one with `Component::StartCoroutine`; it ends with its owner.
 class Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -50,7 +50,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle;
 };
 

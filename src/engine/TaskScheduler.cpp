@@ -15,7 +15,7 @@ const Time* currentTime = nullptr;
 
 // Sets the running task for the duration of a resumption; nested starts restore it.
 class CurrentScope {
-public:
+  public:
     CurrentScope(TaskEntry* entry, const Time& time)
         : savedEntry(currentEntry), savedTime(currentTime) {
         currentEntry = entry;
@@ -26,7 +26,7 @@ public:
         currentTime = savedTime;
     }
 
-private:
+  private:
     TaskEntry* savedEntry;
     const Time* savedTime;
 };
@@ -86,7 +86,9 @@ void EndOfFrame::await_suspend(std::coroutine_handle<> h) const noexcept {
     entry->wait = TaskWait::EndOfFrame;
 }
 
-bool WaitForRequest::await_ready() const noexcept { return !request || request->isDone(); }
+bool WaitForRequest::await_ready() const noexcept {
+    return !request || request->isDone();
+}
 
 void WaitForRequest::await_suspend(std::coroutine_handle<> h) const noexcept {
     TaskEntry* entry = TaskScheduler::Current();
@@ -107,7 +109,9 @@ void WaitForTask::await_suspend(std::coroutine_handle<> h) const noexcept {
     entry->awaited = task.id;
 }
 
-TaskEntry* TaskScheduler::Current() { return currentEntry; }
+TaskEntry* TaskScheduler::Current() {
+    return currentEntry;
+}
 
 const Time& TaskScheduler::CurrentTime() {
     assert(currentTime);
@@ -175,13 +179,20 @@ bool TaskScheduler::IsAlive(const TaskEntry& entry) const {
 
 bool TaskScheduler::IsReady(const TaskEntry& entry) const {
     switch (entry.wait) {
-        case TaskWait::None: return true;
-        case TaskWait::ScaledTime: return time.time() >= entry.until;
-        case TaskWait::RealTime: return time.unscaledTime() >= entry.until;
-        case TaskWait::NextFrame: return time.frameCount() > entry.frame;
-        case TaskWait::EndOfFrame: return true;
-        case TaskWait::Request: return !entry.request || entry.request->isDone();
-        case TaskWait::OtherTask: return !IsRunning(TaskHandle{entry.awaited});
+        case TaskWait::None:
+            return true;
+        case TaskWait::ScaledTime:
+            return time.time() >= entry.until;
+        case TaskWait::RealTime:
+            return time.unscaledTime() >= entry.until;
+        case TaskWait::NextFrame:
+            return time.frameCount() > entry.frame;
+        case TaskWait::EndOfFrame:
+            return true;
+        case TaskWait::Request:
+            return !entry.request || entry.request->isDone();
+        case TaskWait::OtherTask:
+            return !IsRunning(TaskHandle{entry.awaited});
     }
     return true;
 }
@@ -202,13 +213,23 @@ void TaskScheduler::Resume(TaskEntry& entry) {
 
 void TaskScheduler::File(TaskEntry& entry) {
     switch (entry.wait) {
-        case TaskWait::ScaledTime: scaledTimers.emplace(entry.until, entry.id); break;
-        case TaskWait::RealTime: realTimers.emplace(entry.until, entry.id); break;
-        case TaskWait::NextFrame: nextFrame.push_back(entry.id); break;
-        case TaskWait::EndOfFrame: endOfFrame.push_back(entry.id); break;
+        case TaskWait::ScaledTime:
+            scaledTimers.emplace(entry.until, entry.id);
+            break;
+        case TaskWait::RealTime:
+            realTimers.emplace(entry.until, entry.id);
+            break;
+        case TaskWait::NextFrame:
+            nextFrame.push_back(entry.id);
+            break;
+        case TaskWait::EndOfFrame:
+            endOfFrame.push_back(entry.id);
+            break;
         case TaskWait::None:
         case TaskWait::Request:
-        case TaskWait::OtherTask: polled.push_back(entry.id); break;
+        case TaskWait::OtherTask:
+            polled.push_back(entry.id);
+            break;
     }
 }
 

@@ -42,7 +42,7 @@ struct TaskEntry {
 /// timer queues (scaled and real time) and in next-frame and end-of-frame lists, so a frame costs
 /// in proportion to the tasks that wake; web-request and other-task waits are polled.
 class TaskScheduler {
-public:
+  public:
     explicit TaskScheduler(const Time& time) : time(time) {}
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
@@ -70,7 +70,7 @@ public:
     /// The clock of the scheduler running right now.
     static const Time& CurrentTime();
 
-private:
+  private:
     using Timers = std::set<std::pair<double, std::uint64_t>>;
 
     TaskEntry* Find(std::uint64_t id) const;

@@ -7,7 +7,7 @@ namespace engine {
 /// The game clock: a time rate, scaled frame and physics time, and unscaled real time.
 /// Tests drive it frame by frame with fixed frame times.
 class Time {
-public:
+  public:
     /// The fixed physics step (50 Hz of scaled time).
     static constexpr double FIXED_STEP = 0.02;
     /// Longest scaled frame time a single frame may account for (a stall is not replayed).
@@ -34,7 +34,7 @@ public:
     /// Marks the physics steps of the frame (so deltaTime reads the fixed step).
     void SetInFixedStep(bool inside) { inFixedStep = inside; }
 
-private:
+  private:
     float rate = 1.0f;
     double frameDelta = 0.0;
     double realDelta = 0.0;

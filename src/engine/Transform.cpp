@@ -65,23 +65,35 @@ void Transform::setLocalScale(glm::vec3 s) {
     Changed();
 }
 
-glm::vec3 Transform::position() const { return world().position; }
+glm::vec3 Transform::position() const {
+    return world().position;
+}
 
 void Transform::setPosition(glm::vec3 worldPosition) {
-    setLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(worldPosition) : worldPosition);
+    setLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(worldPosition)
+                                     : worldPosition);
 }
 
-glm::quat Transform::rotation() const { return world().rotation; }
+glm::quat Transform::rotation() const {
+    return world().rotation;
+}
 
 void Transform::setRotation(glm::quat worldRotation) {
-    setLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation : worldRotation);
+    setLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * worldRotation
+                                     : worldRotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+glm::vec3 Transform::eulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
 
-glm::vec3 Transform::lossyScale() const { return world().scale; }
+glm::vec3 Transform::lossyScale() const {
+    return world().scale;
+}
 
-void Transform::Rotate(glm::vec3 eulerDegrees) { setLocalRotation(localRot * glm::quat(glm::radians(eulerDegrees))); }
+void Transform::Rotate(glm::vec3 eulerDegrees) {
+    setLocalRotation(localRot * glm::quat(glm::radians(eulerDegrees)));
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));

@@ -12,20 +12,20 @@ class Transform;
 
 /// Hears when a transform's place in the world may have changed (it, or one of its parents, moved).
 class TransformListener {
-public:
+  public:
     /// Called when `moved` changes after its world placement was last read: once when it moves,
     /// and before that at each turn of its own (`turnedInPlace`: its position stays, its rotation
     /// does not).
     virtual void TransformChanged(Transform& moved, bool turnedInPlace) = 0;
 
-protected:
+  protected:
     ~TransformListener() = default;
 };
 
 /// Position, rotation and scale of a game object, relative to its parent. The world placement is
 /// kept once worked out, until this transform or one of its parents changes.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
 
     /// The object this transform places.
@@ -88,7 +88,7 @@ public:
     void AddListener(TransformListener& listener) { listeners.push_back(&listener); }
     void RemoveListener(TransformListener& listener);
 
-private:
+  private:
     struct WorldPlacement {
         glm::mat4 matrix{1.0f};
         glm::vec3 position{0.0f};

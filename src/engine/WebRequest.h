@@ -18,7 +18,7 @@ using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// The shared state of one web request: the backend fills it in, game code polls or awaits it.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
-public:
+  public:
     /// True once the request has finished, successfully or with a network failure.
     bool isDone() const { return done; }
     /// True when the request could not be carried out (no connection, lookup, refused, TLS...).
@@ -42,7 +42,7 @@ public:
         done = true;
     }
 
-private:
+  private:
     bool done = false;
     long statusCode = 0;
     std::string error;
@@ -51,7 +51,7 @@ private:
 
 /// Sends web requests; a backend polls its transfers on the main thread once per frame.
 class WebClient {
-public:
+  public:
     virtual ~WebClient() = default;
     /// Starts a form POST (application/x-www-form-urlencoded, UTF-8, fields in the given order).
     virtual std::shared_ptr<WebRequest> Post(const std::string& url, std::vector<WebField> form,
@@ -66,15 +66,16 @@ public:
 
 /// A client with no network: every request fails at once. Used where no backend is installed.
 class OfflineWebClient : public WebClient {
-public:
-    std::shared_ptr<WebRequest> Post(const std::string&, std::vector<WebField>, WebHeaders) override {
+  public:
+    std::shared_ptr<WebRequest> Post(const std::string&, std::vector<WebField>,
+                                     WebHeaders) override {
         return failed();
     }
     std::shared_ptr<WebRequest> Get(const std::string&, WebHeaders) override { return failed(); }
     void Poll() override {}
     void Shutdown() override {}
 
-private:
+  private:
     static std::shared_ptr<WebRequest> failed() {
         auto request = std::make_shared<WebRequest>();
         request->Fail("no network backend");

@@ -6,6 +6,7 @@
 
 void CounterWidgets::Show(const PlayerData& player) const {
     for (const auto& item : ItemKinds()) {
-        if (const auto& text = counts[item.recordSlot]) text->text = std::to_string(CountOf(player, item.kind));
+        if (const auto& text = counts[item.recordSlot])
+            text->text = std::to_string(CountOf(player, item.kind));
     }
 }

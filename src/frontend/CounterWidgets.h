@@ -16,7 +16,9 @@ struct CounterWidgets {
     std::array<engine::Ref<engine::Text>, ITEM_KIND_COUNT> counts;
 
     /// The text of `kind` (may be null).
-    engine::Ref<engine::Text>& operator[](ItemKind kind) { return counts[static_cast<std::size_t>(kind)]; }
+    engine::Ref<engine::Text>& operator[](ItemKind kind) {
+        return counts[static_cast<std::size_t>(kind)];
+    }
     const engine::Ref<engine::Text>& operator[](ItemKind kind) const {
         return counts[static_cast<std::size_t>(kind)];
     }

@@ -29,7 +29,6 @@ bool MusicOn() {
     return GameController::instance && GameController::instance->isMusicOn;
 }
 
-
 }  // namespace
 
 void MainMenuController::Start() {
@@ -37,7 +36,8 @@ void MainMenuController::Start() {
         events->onNewRunnerSelected.Subscribe(*this, [this] { SpawnSpecifiRunner(); });
     }
     auto platform = engine().application().platform();
-    if (platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::OSXPlayer) {
+    if (platform == engine::RuntimePlatform::IPhonePlayer ||
+        platform == engine::RuntimePlatform::OSXPlayer) {
         GetGameCenterUserData();
     } else {
         GetPlayUserData();
@@ -65,7 +65,8 @@ void MainMenuController::Start() {
 
 void MainMenuController::GetPlayUserData() {
     if (const PlayerData* player = PlayerData::instance.get()) {
-        ProfileView{textUserName, textUserId, textUserHighScore, imageProfileImage}.ShowTexts(*player);
+        ProfileView{textUserName, textUserId, textUserHighScore, imageProfileImage}.ShowTexts(
+            *player);
     }
     StartCoroutine(GetUserImage());
 }
@@ -89,7 +90,8 @@ void MainMenuController::SpawnSpecifiRunner() {
     if (engine::GameObject* standing = currentRunnerInMainMenu.get()) engine().Destroy(*standing);
     currentRunnerInMainMenu = {};
     engine::GameObject* spot = PlayerObject.get();
-    if (!spot || selectedRunner < 0 || selectedRunner >= static_cast<int>(runnerPrefabs.size())) return;
+    if (!spot || selectedRunner < 0 || selectedRunner >= static_cast<int>(runnerPrefabs.size()))
+        return;
     const engine::TemplateRef& recipe = runnerPrefabs[static_cast<std::size_t>(selectedRunner)];
     if (!recipe) return;
     currentRunnerInMainMenu =
@@ -255,7 +257,8 @@ void MainMenuController::ShowFailure(const char* text) {
     // player has chosen to try again or go back.
     Write(messagePanelText, text);
     Show(messagePanel, true);
-    if (SoundController::instance && GameController::instance && GameController::instance->isSfxOn) {
+    if (SoundController::instance && GameController::instance &&
+        GameController::instance->isSfxOn) {
         SoundController::instance->PlayErrorSound();
     }
 }

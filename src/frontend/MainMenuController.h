@@ -99,7 +99,9 @@ class MainMenuController : public engine::Component {
     /// Closes whichever overlay is open; false when none was.
     bool CloseOverlay();
     /// True while any overlay is open.
-    bool AnyOverlayOpen() const { return isSettingsVisible || userProfileVisible || isSpecialPecksVisible; }
+    bool AnyOverlayOpen() const {
+        return isSettingsVisible || userProfileVisible || isSpecialPecksVisible;
+    }
     /// Shows the loading panel exactly while `isWorking` is set.
     void ShowLoadingScreen();
     /// The record post's success: applies the reply to the profile and opens the run.

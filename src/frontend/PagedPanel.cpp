@@ -19,7 +19,8 @@ void PagedPanel::ShowPage(int index) {
     const int last = static_cast<int>(pages.size()) - 1;
     current = std::clamp(index, 0, last);
     for (int i = 0; i <= last; ++i) {
-        if (pages[static_cast<std::size_t>(i)]) pages[static_cast<std::size_t>(i)]->SetActive(i == current);
+        if (pages[static_cast<std::size_t>(i)])
+            pages[static_cast<std::size_t>(i)]->SetActive(i == current);
     }
     if (pageMark) pageMark->text = std::to_string(current + 1) + " / " + std::to_string(last + 1);
     if (previousButton) previousButton->setInteractable(current > 0);

@@ -5,7 +5,8 @@
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 
-RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRequest& request, engine::Log& log, std::string& responseText,
+RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRequest& request,
+                                  engine::Log& log, std::string& responseText,
                                   std::string& errorMessage) {
     online::ReplyKind kind = api.Judge(request);
     if (kind == online::ReplyKind::NetworkFailure) {

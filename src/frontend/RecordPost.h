@@ -15,5 +15,6 @@ enum class RecordPostOutcome { Saved, NetworkDown, Refused };
 
 /// Judges a finished record post as the menu screens do: keeps the reply in `responseText` and a
 /// failure in `errorMessage`, and logs what went wrong.
-RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRequest& request, engine::Log& log, std::string& responseText,
+RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRequest& request,
+                                  engine::Log& log, std::string& responseText,
                                   std::string& errorMessage);

@@ -15,7 +15,8 @@ void RunnerSelectMenuController::Update() {
     engine::GameObject* spawn = runnerSpawnPoint.get();
     if (!spawn) return;
     engine::GameObject* menuObject = engine::GameObject::FindWithTag("ControllerMainMenu");
-    const MainMenuController* menu = menuObject ? menuObject->GetComponent<MainMenuController>() : nullptr;
+    const MainMenuController* menu =
+        menuObject ? menuObject->GetComponent<MainMenuController>() : nullptr;
     const bool overlayOpen = menu && (menu->isSettingsVisible || menu->userProfileVisible);
     if (!showRunners || overlayOpen) {
         spawn->transform().setPosition(invisibleSpawnPoint);
@@ -38,7 +39,8 @@ void RunnerSelectMenuController::StepTo(int index) {
     selectedRunner = currentRunnerIndex = index;
     if (engine::GameObject* spawn = runnerSpawnPoint.get()) {
         // A profile index out of range left no preview to replace.
-        if (spawn->transform().childCount() > 0) engine().Destroy(spawn->transform().GetChild(0)->gameObject());
+        if (spawn->transform().childCount() > 0)
+            engine().Destroy(spawn->transform().GetChild(0)->gameObject());
     }
     SpawnRunner();
     if (PlayerData* player = PlayerData::instance.get()) player->setSelectedRunner(index);

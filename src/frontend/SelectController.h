@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
-#include "engine/Object.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 
 /// Slides the row of runner buttons towards the place a tap asked for, slowing as it nears it.
 class SelectController : public engine::Component {

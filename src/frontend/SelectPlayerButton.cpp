@@ -13,8 +13,8 @@ void SelectPlayerButton::OnClickRunner() {
     const engine::GameObject* row = selectContainer.get();
     if (!centre || !row) return;
     const glm::vec3 rowAt = row->transform().localPosition();
-    SelectController::newPose = {centre->transform().position().x - transform().position().x + rowAt.x, rowAt.y,
-                                 rowAt.z};
+    SelectController::newPose = {
+        centre->transform().position().x - transform().position().x + rowAt.x, rowAt.y, rowAt.z};
     SelectController::SelectMove = true;
 }
 
@@ -23,5 +23,6 @@ void SelectPlayerButton::SelectRunner(int whichRunner) {
     if (GameController::instance) GameController::instance->selectedRunner = whichRunner;
     // The run creates the profile's runner, so a tapped runner must become the profile's choice.
     engine::GameObject* object = engine::GameObject::FindWithTag("RunnerSelectController");
-    if (auto* select = object ? object->GetComponent<RunnerSelectMenuController>() : nullptr) select->StepTo(whichRunner);
+    if (auto* select = object ? object->GetComponent<RunnerSelectMenuController>() : nullptr)
+        select->StepTo(whichRunner);
 }

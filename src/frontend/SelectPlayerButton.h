@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Object.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 
 /// One runner button of the sliding row: a tap brings it to the centre mark and chooses its
 /// runner.

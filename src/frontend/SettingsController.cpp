@@ -37,9 +37,11 @@ std::vector<std::uint8_t> TopDown(const engine::Sprite& sprite) {
     const std::size_t row = static_cast<std::size_t>(sprite.textureWidth) * 4;
     std::vector<std::uint8_t> out(sprite.pixels->size());
     for (int y = 0; y < sprite.textureHeight; ++y) {
-        const auto from = sprite.pixels->begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
+        const auto from =
+            sprite.pixels->begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
         std::copy(from, from + static_cast<std::ptrdiff_t>(row),
-                  out.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(sprite.textureHeight - 1 - y)));
+                  out.begin() + static_cast<std::ptrdiff_t>(
+                                    row * static_cast<std::size_t>(sprite.textureHeight - 1 - y)));
     }
     return out;
 }
@@ -48,7 +50,8 @@ bool WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -83,7 +86,8 @@ void SettingsController::Start() {
     Bind(dismissShareNoteButton, [this] { Show(shareNotePanel, false); });
 }
 
-void SettingsController::ShowSwitch(const std::array<engine::Ref<engine::GameObject>, 2>& sprites, bool on) {
+void SettingsController::ShowSwitch(const std::array<engine::Ref<engine::GameObject>, 2>& sprites,
+                                    bool on) {
     Show(sprites[0], on);
     Show(sprites[1], !on);
 }
@@ -139,7 +143,8 @@ void SettingsController::RedeemCodeVisibility(bool shouldDisplay) {
 
 bool SettingsController::OnPhone() const {
     auto platform = engine().application().platform();
-    return platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer;
+    return platform == engine::RuntimePlatform::Android ||
+           platform == engine::RuntimePlatform::IPhonePlayer;
 }
 
 void SettingsController::Share(const std::filesystem::path& file) {
@@ -157,9 +162,11 @@ engine::Task SettingsController::LoadImageAndShare() {
     engine::SpriteRef picture = pictures ? pictures(SHARE_PICTURE) : nullptr;
     co_await engine::NextFrame{};
     // A missing picture or a failed write ends the share quietly.
-    if (!picture || !picture->pixels || picture->textureWidth <= 0 || picture->textureHeight <= 0) co_return;
+    if (!picture || !picture->pixels || picture->textureWidth <= 0 || picture->textureHeight <= 0)
+        co_return;
     const std::filesystem::path file = engine().paths().cacheFolder() / SHARE_FILE;
-    if (!WriteFile(file, engine::EncodePng(picture->textureWidth, picture->textureHeight, TopDown(*picture)))) {
+    if (!WriteFile(file, engine::EncodePng(picture->textureWidth, picture->textureHeight,
+                                           TopDown(*picture)))) {
         engine().log().Write("The shared picture could not be written to " + file.string());
         co_return;
     }

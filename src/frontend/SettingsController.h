@@ -35,8 +35,9 @@ class SettingsController : public engine::Component {
     /// Scene data: the "on" (0) and "off" (1) pictures of each switch; one of each pair shows.
     std::array<engine::Ref<engine::GameObject>, 2> musicBtnSprites, sfxBtnSprites;
     /// Scene data: the buttons the controller binds.
-    engine::Ref<engine::Button> shareButton, redeemCodeButton, dismissRedeemCodePanelButton, backspaceButton,
-        logoutButton, termsAndConditionButton, faqButton, howToPlayButton, dismissHowToPlayButton;
+    engine::Ref<engine::Button> shareButton, redeemCodeButton, dismissRedeemCodePanelButton,
+        backspaceButton, logoutButton, termsAndConditionButton, faqButton, howToPlayButton,
+        dismissHowToPlayButton;
     /// Scene data: the redeem-code panel and its input (the input is not read).
     engine::Ref<engine::GameObject> redeemCodePanel;
     engine::Ref<engine::Text> redeemCodeInputField;

@@ -6,7 +6,8 @@ void UIController::Start() {
     if (publishedPrices) IAPIntializationComplete(publishedPrices());
     if (MyEvents* events = MyEvents::current.get()) {
         events->onIAPIntializationComplete.Subscribe(
-            *this, [this](const std::vector<std::string>& prices) { IAPIntializationComplete(prices); });
+            *this,
+            [this](const std::vector<std::string>& prices) { IAPIntializationComplete(prices); });
     }
 }
 

@@ -140,7 +140,8 @@ void ViewController::FinishJob() {
 void ViewController::ShowFailure(const char* text) {
     if (exitMessageText) exitMessageText->text = text;
     Show(exitMessagePanel, true);
-    if (SoundController::instance && GameController::instance && GameController::instance->isSfxOn) {
+    if (SoundController::instance && GameController::instance &&
+        GameController::instance->isSfxOn) {
         SoundController::instance->PlayErrorSound();
     }
 }

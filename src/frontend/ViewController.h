@@ -21,8 +21,8 @@ class ViewController : public engine::Component {
     bool isShopVisible = false;
 
     /// Scene data: the tabs' pages and bottom bars.
-    engine::Ref<engine::GameObject> panelMainMenu, panelTopRunner, panelTopRunnerLastWeek, panelRunnerSelect,
-        panelShop;
+    engine::Ref<engine::GameObject> panelMainMenu, panelTopRunner, panelTopRunnerLastWeek,
+        panelRunnerSelect, panelShop;
     engine::Ref<engine::GameObject> bottomMainMenu, bottomTopRunner, bottomRunnerSelect, bottomShop;
     /// Scene data: the exit question and the panel shown while the exit post is out.
     engine::Ref<engine::GameObject> panelExitGame, savingPlayerDataPanel;
@@ -72,7 +72,8 @@ class ViewController : public engine::Component {
     /// The messages when the exit post could not reach the server or was refused.
     static constexpr const char* NETWORK_ERROR_TEXT =
         "Your progress could not be saved.\nPlease check your internet connection";
-    static constexpr const char* REFUSED_TEXT = "Your progress could not be saved.\nPlease try again.";
+    static constexpr const char* REFUSED_TEXT =
+        "Your progress could not be saved.\nPlease try again.";
 
   private:
     enum class Tab { MainMenu, TopRunners, RunnerSelect, Shop };

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
 #include "motion/HazardContact.h"
-#include "motion/SoundController.h"
 #include "motion/RunSupport.h"
+#include "motion/SoundController.h"
 
 ArrowScript::ArrowScript() {
     RegisterCall("DestroyObject", &ArrowScript::DestroyObject);

@@ -4,9 +4,9 @@
 #include "engine/CharacterController.h"
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
-#include "motion/SoundController.h"
 #include "motion/RunStatus.h"
 #include "motion/RunSupport.h"
+#include "motion/SoundController.h"
 #include "motion/SwipeReader.h"
 #include "motion/ZuruzareChaserMotor.h"
 
@@ -91,8 +91,7 @@ void PlayerMotor::ReadKeys() {
 
 void PlayerMotor::ReadTouch() {
     const engine::Input& input = engine().input();
-    if (input.touchCount() != 1 || isAnyPowerUpActive() || !RunTakesInput())
-        return;
+    if (input.touchCount() != 1 || isAnyPowerUpActive() || !RunTakesInput()) return;
     std::optional<Swipe> swipe = swipereader::Read(input, engine().application().screenWidth(),
                                                    m_StartingTouch, m_IsSwiping);
     if (!swipe) return;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/GameController.h"
 #include "engine/GameObject.h"
+#include "foundation/GameController.h"
 #include "foundation/PlayerData.h"
 #include "motion/SoundController.h"
 
@@ -16,7 +16,8 @@ void Show(const engine::Ref<engine::Text>& text, int value) {
 void SummaryController::Start() {
     if (SoundController::instance) {
         SoundController::instance->StopGameplaySound();
-        if (GameController::instance && GameController::instance->isMusicOn) SoundController::instance->PlayBgMusic();
+        if (GameController::instance && GameController::instance->isMusicOn)
+            SoundController::instance->PlayBgMusic();
     }
     if (PlayerData* player = PlayerData::instance.get()) {
         Show(cowryText, player->getNoOfCowrie());
@@ -25,7 +26,8 @@ void SummaryController::Start() {
         Show(sessionScoreText, player->getSessionScoreCount());
         Show(sessionCoconutText, player->getSessionCoconutCount());
         // The run's end raised the high score to this run's score when it beat it.
-        const bool best = player->getSessionScoreCount() > 0 && player->getSessionScoreCount() >= player->getHighScore();
+        const bool best = player->getSessionScoreCount() > 0 &&
+                          player->getSessionScoreCount() >= player->getHighScore();
         if (newBestMark) newBestMark->SetActive(best);
     }
     if (playAgainButton) playAgainButton->AddListener([this] { PlayAgain(); });

@@ -7,7 +7,7 @@
 /// The screen after a run: the player's cowries and ASA, this run's ASA, coconuts and score with a
 /// mark when the score is a new best, a button to run again and one back to the main menu.
 class SummaryController : public engine::Component {
-public:
+  public:
     /// Scene data: the four figures and the play-again button.
     engine::Ref<engine::Text> cowryText;
     engine::Ref<engine::Text> asaText;

@@ -12,7 +12,8 @@
 class UIAndScoresManager : public engine::Component {
   public:
     /// Scene data: the texts it writes (`scoreText` and `cowriesTextPause` are never written).
-    engine::Ref<engine::Text> scoreText, ASAText, livesText, coconutText, ASATextPause, cowriesTextPause;
+    engine::Ref<engine::Text> scoreText, ASAText, livesText, coconutText, ASATextPause,
+        cowriesTextPause;
 
     /// The one live board; made bare on an object of its own when there is none.
     static UIAndScoresManager& Instance();

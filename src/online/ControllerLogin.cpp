@@ -14,12 +14,14 @@ namespace {
 
 // The desktop's local identity stands in for Play Games, as a Windows development host would.
 bool UsesPlayGames(engine::RuntimePlatform platform) {
-    return platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::WindowsPlayer ||
+    return platform == engine::RuntimePlatform::Android ||
+           platform == engine::RuntimePlatform::WindowsPlayer ||
            platform == engine::RuntimePlatform::LinuxPlayer;
 }
 
 bool UsesGameCenter(engine::RuntimePlatform platform) {
-    return platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::OSXPlayer;
+    return platform == engine::RuntimePlatform::IPhonePlayer ||
+           platform == engine::RuntimePlatform::OSXPlayer;
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
@@ -48,7 +50,8 @@ void ControllerLogin::Start() {
     if (ButtonGameCenter) ButtonGameCenter->AddListener([this] { GameCenterLogin(); });
     if (newPlayerButton) newPlayerButton->AddListener([this] { StartAsNewPlayer(); });
     if (stopButton) stopButton->AddListener([this] { Stop(); });
-    if (dismissProtectedButton) dismissProtectedButton->AddListener([this] { Show(protectedPanel, false); });
+    if (dismissProtectedButton)
+        dismissProtectedButton->AddListener([this] { Show(protectedPanel, false); });
     isTheGameStartedForTheFirstTime();
 }
 
@@ -61,16 +64,21 @@ void ControllerLogin::isTheGameStartedForTheFirstTime() {
     }
     engine().log().Write("This is not the player's first time logging in");
     auto platform = engine().application().platform();
-    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::LinuxPlayer) {
+    if (platform == engine::RuntimePlatform::Android ||
+        platform == engine::RuntimePlatform::LinuxPlayer) {
         PlayGamesLogin();
     } else if (platform == engine::RuntimePlatform::IPhonePlayer) {
         GameCenterLogin();
     }
 }
 
-void ControllerLogin::PlayGamesLogin() { SignIn("google_play_games"); }
+void ControllerLogin::PlayGamesLogin() {
+    SignIn("google_play_games");
+}
 
-void ControllerLogin::GameCenterLogin() { SignIn("game_center_login"); }
+void ControllerLogin::GameCenterLogin() {
+    SignIn("game_center_login");
+}
 
 void ControllerLogin::SignIn(const char* loginType) {
     isLoggedIn = false;
@@ -96,7 +104,8 @@ void ControllerLogin::Update() {
     platform::Services& services = platform::Services::Of(engine());
     auto& service = *services.gameService;
     if (service.isAuthenticated() && !isLoggedIn) {
-        engine().log().Write(fmt::format("The local user {} is signed in", service.localUserName()));
+        engine().log().Write(
+            fmt::format("The local user {} is signed in", service.localUserName()));
         createPlayerId = service.localUserId();
         createUsername = service.localUserName();
         isLoggedIn = true;
@@ -105,9 +114,13 @@ void ControllerLogin::Update() {
     }
 }
 
-void ControllerLogin::ShowLoading() { Show(loadingPanel, isWorking); }
+void ControllerLogin::ShowLoading() {
+    Show(loadingPanel, isWorking);
+}
 
-void ControllerLogin::DisMissErrorPanel() { Show(errorPanel, false); }
+void ControllerLogin::DisMissErrorPanel() {
+    Show(errorPanel, false);
+}
 
 void ControllerLogin::ShowError(const char* text) {
     if (errorPanelText) errorPanelText->text = text;
@@ -124,7 +137,8 @@ void ControllerLogin::ShowProtected() {
     if (protectedPanelText) protectedPanelText->text = PROTECTED_TEXT;
     bool newIdentity = platform::Services::Of(engine()).gameService->canMakeNewIdentity();
     auto platform = engine().application().platform();
-    bool phone = platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer;
+    bool phone = platform == engine::RuntimePlatform::Android ||
+                 platform == engine::RuntimePlatform::IPhonePlayer;
     ShowButton(newPlayerButton, newIdentity);
     ShowButton(stopButton, !phone);
     ShowButton(dismissProtectedButton, phone);
@@ -143,7 +157,9 @@ void ControllerLogin::StartAsNewPlayer() {
     SignIn(createPlayerLoginType.empty() ? "google_play_games" : createPlayerLoginType.c_str());
 }
 
-void ControllerLogin::Stop() { engine().application().Quit(); }
+void ControllerLogin::Stop() {
+    engine().application().Quit();
+}
 
 engine::Task ControllerLogin::CreatePlayer() {
     isWorking = true;
@@ -195,7 +211,8 @@ engine::Task ControllerLogin::CreatePlayer() {
     }
     if (request->getStatusCode() == 403) {
         responseText = request->getText();
-        engine().log().Write("The player's record is protected and this device does not hold its key");
+        engine().log().Write(
+            "The player's record is protected and this device does not hold its key");
         StopWorking();
         ShowProtected();
         co_return;
@@ -217,7 +234,8 @@ void ControllerLogin::GoToMainMenu() {
     isWorking = false;
     ShowLoading();
     if (!applied) {
-        // Not a player record (a refusal, an error page): say so instead of leaving the player waiting.
+        // Not a player record (a refusal, an error page): say so instead of leaving the player
+        // waiting.
         ShowError(BAD_REPLY_TEXT);
         return;
     }

@@ -11,7 +11,7 @@ class PlayerData;
 /// Runs the sign-in scene: signs the player in through the platform's game service, asks the web
 /// API to create the player record or return the stored one, fills the profile and opens the menu.
 class ControllerLogin : public engine::Component {
-public:
+  public:
     ControllerLogin();
 
     /// The create request's values, in record order; sign-in sets the first three.
@@ -21,11 +21,13 @@ public:
     int createHighScore = 0;
     int createPlayerRank = 1000;
     int createSelectedRunner = 1;
-    int createNoOfAsa = 0, createNoOfCoconut = 0, createNoOfSuperSandals = 0, createNoOfCalabash = 0,
-        createNoOfFeather = 0, createNoOfFura = 0, createNoOfGroundnutPeel = 0, createNoOfCowrie = 0,
-        createNoOfBroomstick = 0, createNoOfDivineBroomstick = 0, createNoOfPhoenixFeather = 0;
-    int createUpgradeLevelSuperSandals = 0, createUpgradeLevelFeather = 0, createUpgradeLevelBroomstick = 0,
-        createUpgradeLevelCalabash = 0, createUpgradeLevelGroundnutPeel = 0, createUpgradeLevelDivineBroomstick = 0,
+    int createNoOfAsa = 0, createNoOfCoconut = 0, createNoOfSuperSandals = 0,
+        createNoOfCalabash = 0, createNoOfFeather = 0, createNoOfFura = 0,
+        createNoOfGroundnutPeel = 0, createNoOfCowrie = 0, createNoOfBroomstick = 0,
+        createNoOfDivineBroomstick = 0, createNoOfPhoenixFeather = 0;
+    int createUpgradeLevelSuperSandals = 0, createUpgradeLevelFeather = 0,
+        createUpgradeLevelBroomstick = 0, createUpgradeLevelCalabash = 0,
+        createUpgradeLevelGroundnutPeel = 0, createUpgradeLevelDivineBroomstick = 0,
         createUpgradeLevelPhoenixFeather = 0;
     int createCurrentEnvironment = 0;
 
@@ -81,20 +83,23 @@ public:
     void Stop();
 
     /// The error panel's text when the network is down.
-    static constexpr const char* NETWORK_ERROR_TEXT = "Unable to login!\nPlease check your network connection and try again";
+    static constexpr const char* NETWORK_ERROR_TEXT =
+        "Unable to login!\nPlease check your network connection and try again";
     /// The error panel's text when the server's reply is not a player record.
-    static constexpr const char* BAD_REPLY_TEXT = "Unable to login!\nThe server's reply was not understood. Please try again";
+    static constexpr const char* BAD_REPLY_TEXT =
+        "Unable to login!\nThe server's reply was not understood. Please try again";
     /// The protected-record panel's text.
     static constexpr const char* PROTECTED_TEXT =
         "This player's record is protected and this device does not hold its key";
     /// The error panel's text when the player's key cannot be stored on this device.
     static constexpr const char* KEY_NOT_KEPT_TEXT =
-        "Unable to login!\nThis device could not store the player's key. Check that the game's data folder can be written";
+        "Unable to login!\nThis device could not store the player's key. Check that the game's "
+        "data folder can be written";
     /// The error panel's text when no new player could be made.
     static constexpr const char* NEW_PLAYER_FAILED_TEXT =
         "Unable to start as a new player!\nCheck that the game's data folder can be written";
 
-private:
+  private:
     void SignIn(const char* loginType);
     void ShowError(const char* text);
     void ShowProtected();

@@ -14,14 +14,19 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 
 const char* LeaderboardListTile::RewardFor(int userRank) {
     switch (userRank) {
-        case 4: return "35000";
-        case 5: return "20000";
-        case 6: return "7500";
-        default: return nullptr;
+        case 4:
+            return "35000";
+        case 5:
+            return "20000";
+        case 6:
+            return "7500";
+        default:
+            return nullptr;
     }
 }
 
-void LeaderboardListTile::SetNameAndScore(const std::string& username, const std::string& userScore) {
+void LeaderboardListTile::SetNameAndScore(const std::string& username,
+                                          const std::string& userScore) {
     Write(userNameText, username);
     Write(userScoreText, "SCORE " + userScore);
 }
@@ -45,19 +50,21 @@ void LeaderboardListTile::SetUIBronze(const std::string& username, const std::st
     SetUIGold(username, userScore);
 }
 
-void LeaderboardListTile::SetUIReward(const std::string& username, const std::string& userScore, int userRank) {
+void LeaderboardListTile::SetUIReward(const std::string& username, const std::string& userScore,
+                                      int userRank) {
     SetNameAndScore(username, userScore);
     Write(userRankText, std::to_string(userRank));
     if (const char* reward = RewardFor(userRank)) Write(rewardText, reward);
 }
 
-void LeaderboardListTile::SetUINormal(const std::string& username, const std::string& userScore, int userRank) {
+void LeaderboardListTile::SetUINormal(const std::string& username, const std::string& userScore,
+                                      int userRank) {
     SetNameAndScore(username, userScore);
     Write(userRankText, std::to_string(userRank));
 }
 
-void LeaderboardListTile::SetUI(const std::string& username, const std::string& userScore, const std::string&,
-                                int userRank) {
+void LeaderboardListTile::SetUI(const std::string& username, const std::string& userScore,
+                                const std::string&, int userRank) {
     SetNameAndScore(username, userScore);
     static const char* const CASH[] = {"N15,000", "N10,000", "N5,000"};
     if (userRank >= 1 && userRank <= 3) {

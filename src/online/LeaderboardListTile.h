@@ -8,7 +8,7 @@
 /// One row of a leaderboard list: the runner's name and score, and, by its kind, its medal, its
 /// rank or its reward.
 class LeaderboardListTile : public engine::Component {
-public:
+  public:
     /// Scene data: the row's texts (any may be left unset).
     engine::Ref<engine::Text> userNameText, userScoreText, prizeMoneyText, userRankText, rewardText;
     /// Scene data: the medals of the first three places.
@@ -25,13 +25,13 @@ public:
     /// Fills a row of place 7 or lower.
     void SetUINormal(const std::string& username, const std::string& userScore, int userRank);
     /// Fills a row with the cash-prize medals of the first three places (no list uses it).
-    void SetUI(const std::string& username, const std::string& userScore, const std::string& prizeMoney,
-               int userRank);
+    void SetUI(const std::string& username, const std::string& userScore,
+               const std::string& prizeMoney, int userRank);
 
     /// The reward text of places 4, 5 and 6, or null for any other place.
     static const char* RewardFor(int userRank);
 
-private:
+  private:
     void SetNameAndScore(const std::string& username, const std::string& userScore);
     void SetMedals(bool gold, bool silver, bool bronze);
 };

@@ -37,7 +37,8 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 std::optional<int> ReadScore(const std::string& text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -51,27 +52,37 @@ std::string FailureText(const engine::WebRequest& request) {
     return fmt::format("HTTP {}: {}", request.getStatusCode(), request.getText());
 }
 
-std::string PlayerId() { return PlayerData::instance ? PlayerData::instance->getPlayerId() : std::string(); }
+std::string PlayerId() {
+    return PlayerData::instance ? PlayerData::instance->getPlayerId() : std::string();
+}
 
 // The row template of a place: medals for the first three, the reward row for 4 to 6.
-const engine::TemplateRef& RowFor(int rank, const engine::TemplateRef& gold, const engine::TemplateRef& silver,
-                                  const engine::TemplateRef& bronze, const engine::TemplateRef& reward,
+const engine::TemplateRef& RowFor(int rank, const engine::TemplateRef& gold,
+                                  const engine::TemplateRef& silver,
+                                  const engine::TemplateRef& bronze,
+                                  const engine::TemplateRef& reward,
                                   const engine::TemplateRef& normal) {
     switch (rank) {
-        case 1: return gold;
-        case 2: return silver;
-        case 3: return bronze;
+        case 1:
+            return gold;
+        case 2:
+            return silver;
+        case 3:
+            return bronze;
         case 4:
         case 5:
-        case 6: return reward;
-        default: return normal;
+        case 6:
+            return reward;
+        default:
+            return normal;
     }
 }
 
 }  // namespace
 
 void LeaderboardMenuController::Start() {
-    if (GivePlayerWinningsButton) GivePlayerWinningsButton->AddListener([this] { GivePlayerWinnings(); });
+    if (GivePlayerWinningsButton)
+        GivePlayerWinningsButton->AddListener([this] { GivePlayerWinnings(); });
     if (closeWinningsButton) closeWinningsButton->AddListener([this] { CloseWinningsPanel(); });
     for (const auto& retry : {thisWeekRetryButton, lastWeekRetryButton, timeRetryButton}) {
         if (retry) retry->AddListener([this] { Retry(); });
@@ -97,7 +108,9 @@ void LeaderboardMenuController::Update() {
     }
 }
 
-void LeaderboardMenuController::OnEnable() { DisplayThisWeekResults(); }
+void LeaderboardMenuController::OnEnable() {
+    DisplayThisWeekResults();
+}
 
 void LeaderboardMenuController::DisplayThisWeekResults() {
     Show(thisWeekPanel, true);
@@ -118,8 +131,9 @@ void LeaderboardMenuController::LightTab(bool thisWeek) {
 }
 
 engine::Task LeaderboardMenuController::FetchTopRunnersThisWeek() {
-    return FetchList({"leaderboard_two.php", "This week's", isWorking, responseText, errorMessage, thisWeekStatusText,
-                      thisWeekRetryButton, &LeaderboardMenuController::FinishJob});
+    return FetchList({"leaderboard_two.php", "This week's", isWorking, responseText, errorMessage,
+                      thisWeekStatusText, thisWeekRetryButton,
+                      &LeaderboardMenuController::FinishJob});
 }
 
 engine::Task LeaderboardMenuController::FetchTopRunnersLastWeek() {
@@ -146,8 +160,9 @@ engine::Task LeaderboardMenuController::FetchList(ListRequest list) {
     (this->*list.finish)();
 }
 
-void LeaderboardMenuController::BuildRow(const engine::TemplateRef& recipe, const engine::Ref<engine::GameObject>& list,
-                                         int rank, const std::string& name, const std::string& score) {
+void LeaderboardMenuController::BuildRow(const engine::TemplateRef& recipe,
+                                         const engine::Ref<engine::GameObject>& list, int rank,
+                                         const std::string& name, const std::string& score) {
     if (!recipe || !list) return;
     engine::GameObject& row = engine().Instantiate(*recipe, list->transform());
     row.SetActive(true);
@@ -155,13 +170,23 @@ void LeaderboardMenuController::BuildRow(const engine::TemplateRef& recipe, cons
     auto* tile = row.GetComponent<LeaderboardListTile>();
     if (!tile) return;
     switch (rank) {
-        case 1: tile->SetUIGold(name, score); break;
-        case 2: tile->SetUISilver(name, score); break;
-        case 3: tile->SetUIBronze(name, score); break;
+        case 1:
+            tile->SetUIGold(name, score);
+            break;
+        case 2:
+            tile->SetUISilver(name, score);
+            break;
+        case 3:
+            tile->SetUIBronze(name, score);
+            break;
         case 4:
         case 5:
-        case 6: tile->SetUIReward(name, score, rank); break;
-        default: tile->SetUINormal(name, score, rank); break;
+        case 6:
+            tile->SetUIReward(name, score, rank);
+            break;
+        default:
+            tile->SetUINormal(name, score, rank);
+            break;
     }
 }
 
@@ -170,13 +195,15 @@ void LeaderboardMenuController::FinishJob() {
     PlayerData* player = PlayerData::instance.get();
     for (const auto& entry : entries) {
         BuildRow(RowFor(entry.rank, LeaderboardTileTemplateGold, LeaderboardTileTemplateSilver,
-                        LeaderboardTileTemplateBronze, LeaderboardTileTemplateReward, LeaderboardTileTemplateNormal),
+                        LeaderboardTileTemplateBronze, LeaderboardTileTemplateReward,
+                        LeaderboardTileTemplateNormal),
                  thisWeekList, entry.rank, entry.name, entry.score);
         if (!player || entry.name != player->getUsername()) continue;
         Write(textPlayerRank, fmt::format("#{} OF {}", entry.rank, entries.size()));
         player->setPlayerRank(entry.rank);
         // This week's score is no all-time best: a slower week must not lower the record.
-        if (auto score = ReadScore(entry.score)) player->setHighScore(std::max(player->getHighScore(), *score));
+        if (auto score = ReadScore(entry.score))
+            player->setHighScore(std::max(player->getHighScore(), *score));
     }
     isWorking = false;
     ShowListState(thisWeekStatusText, thisWeekRetryButton, ListState::Shown, entries.empty());
@@ -188,17 +215,20 @@ void LeaderboardMenuController::FinishJobLastWeek() {
     engine().log().Write(fmt::format("Length of players: {}", lastWeekEntries.size()));
     for (const auto& entry : lastWeekEntries) {
         engine().log().Write(entry.name);
-        BuildRow(RowFor(entry.rank, LeaderboardTileTemplateGoldLastWeek, LeaderboardTileTemplateSilverLastWeek,
-                        LeaderboardTileTemplateBronzeLastWeek, LeaderboardTileTemplateRewardLastWeek,
-                        LeaderboardTileTemplateNormalLastWeek),
-                 lastWeekList, entry.rank, entry.name, entry.score);
+        BuildRow(
+            RowFor(entry.rank, LeaderboardTileTemplateGoldLastWeek,
+                   LeaderboardTileTemplateSilverLastWeek, LeaderboardTileTemplateBronzeLastWeek,
+                   LeaderboardTileTemplateRewardLastWeek, LeaderboardTileTemplateNormalLastWeek),
+            lastWeekList, entry.rank, entry.name, entry.score);
     }
     isWorkingLastWeek = false;
     lastWeekShown = true;
-    ShowListState(lastWeekStatusText, lastWeekRetryButton, ListState::Shown, lastWeekEntries.empty());
+    ShowListState(lastWeekStatusText, lastWeekRetryButton, ListState::Shown,
+                  lastWeekEntries.empty());
     if (!lastWeekEntries.empty()) {
         engine().log().Write("There is a top runner for last week");
-        engine().log().Write("There is a top runner for last week   " + lastWeekEntries.front().playerId);
+        engine().log().Write("There is a top runner for last week   " +
+                             lastWeekEntries.front().playerId);
     }
     OfferLastWeekPrize();
     engine().log().Write(responseTextLastWeek + "DONE IN FINISH FUNCTION");
@@ -255,24 +285,27 @@ void LeaderboardMenuController::GivePlayerWinnings() {
     Write(winningsMessage, "");
     Show(closeWinningsButton, false);
     // After a failed claim only the post that failed goes again.
-    if (!leaderboardUpdateIsDone && !isWorkingHighScore) StartCoroutine(UpdateHighScore(highScoreForUpdate));
+    if (!leaderboardUpdateIsDone && !isWorkingHighScore)
+        StartCoroutine(UpdateHighScore(highScoreForUpdate));
     if (!playerUpdateIsDone && !isWorkingU) StartCoroutine(UpdatePlayer());
 }
 
-void LeaderboardMenuController::CloseWinningsPanel() { Show(winnigsPanel, false); }
+void LeaderboardMenuController::CloseWinningsPanel() {
+    Show(winnigsPanel, false);
+}
 
 engine::Task LeaderboardMenuController::UpdateHighScore(int HighScore) {
     isWorkingHighScore = true;
     const PlayerData* player = PlayerData::instance.get();
     std::string id = PlayerId();
-    std::vector<engine::WebField> form{{"player_id", id},
-                                       {"username", player ? player->getUsername() : ""},
-                                       {"player_login_type", player ? player->getPlayerLoginType() : ""},
-                                       {"player_has_gotten_reward", "1"},
-                                       {"high_score", std::to_string(HighScore)}};
+    std::vector<engine::WebField> form{
+        {"player_id", id},
+        {"username", player ? player->getUsername() : ""},
+        {"player_login_type", player ? player->getPlayerLoginType() : ""},
+        {"player_has_gotten_reward", "1"},
+        {"high_score", std::to_string(HighScore)}};
     online::WebApi api(engine());
-    auto request = api.Post(api.BaseUrl(), "highscore_update_fetch_one.php",
-                                        std::move(form), id);
+    auto request = api.Post(api.BaseUrl(), "highscore_update_fetch_one.php", std::move(form), id);
     co_await engine::WaitForRequest{request};
     online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {
@@ -324,7 +357,8 @@ void LeaderboardMenuController::FinishTask() {
         engine().log().Write("Not a player record: " + errorMessageU);
         return;
     }
-    engine().log().Write(online::ReplyForLog(responseTextU) + "DONE IN UPDATE PLAYER DATA FUNCTION");
+    engine().log().Write(online::ReplyForLog(responseTextU) +
+                         "DONE IN UPDATE PLAYER DATA FUNCTION");
     playerUpdateIsDone = true;
     UpdateGameUI();
 }
@@ -370,7 +404,8 @@ void LeaderboardMenuController::CreateCountdownTimer() {
 }
 
 void LeaderboardMenuController::Retry() {
-    if (!isWorking && !errorMessage.empty() && responseText.empty()) StartCoroutine(FetchTopRunnersThisWeek());
+    if (!isWorking && !errorMessage.empty() && responseText.empty())
+        StartCoroutine(FetchTopRunnersThisWeek());
     if (!isWorkingLastWeek && !lastWeekShown) StartCoroutine(FetchTopRunnersLastWeek());
     if (!isWorkingCountDown && !weekStart && !errorMessageCountDown.empty()) {
         errorMessageCountDown.clear();
@@ -379,9 +414,10 @@ void LeaderboardMenuController::Retry() {
 }
 
 void LeaderboardMenuController::ShowListState(const engine::Ref<engine::Text>& status,
-                                              const engine::Ref<engine::Button>& retry, ListState state, bool empty) {
+                                              const engine::Ref<engine::Button>& retry,
+                                              ListState state, bool empty) {
     if (status) {
-        const char* line = state == ListState::Loading ? LOADING_TEXT
+        const char* line = state == ListState::Loading  ? LOADING_TEXT
                            : state == ListState::Failed ? FAILED_TEXT
                            : empty                      ? EMPTY_TEXT
                                                         : "";
@@ -391,17 +427,26 @@ void LeaderboardMenuController::ShowListState(const engine::Ref<engine::Text>& s
     Show(retry, state == ListState::Failed);
 }
 
-void LeaderboardMenuController::GiftOsusuMega() { GrantPrize(*PlayerData::instance, *LastWeekPrize(1)); }
+void LeaderboardMenuController::GiftOsusuMega() {
+    GrantPrize(*PlayerData::instance, *LastWeekPrize(1));
+}
 
-void LeaderboardMenuController::GiftOsusuProMax() { GrantPrize(*PlayerData::instance, *LastWeekPrize(2)); }
+void LeaderboardMenuController::GiftOsusuProMax() {
+    GrantPrize(*PlayerData::instance, *LastWeekPrize(2));
+}
 
-void LeaderboardMenuController::GiftOsusuPro() { GrantPrize(*PlayerData::instance, *LastWeekPrize(3)); }
+void LeaderboardMenuController::GiftOsusuPro() {
+    GrantPrize(*PlayerData::instance, *LastWeekPrize(3));
+}
 
-void LeaderboardMenuController::GiftAsa(int ASA_GIFT) { AddToCountOf(*PlayerData::instance, ItemKind::Asa, ASA_GIFT); }
+void LeaderboardMenuController::GiftAsa(int ASA_GIFT) {
+    AddToCountOf(*PlayerData::instance, ItemKind::Asa, ASA_GIFT);
+}
 
 void LeaderboardMenuController::UpdateGameUI() {
     if (showCounters) showCounters();
-    if (SoundController::instance && GameController::instance && GameController::instance->isSfxOn) {
+    if (SoundController::instance && GameController::instance &&
+        GameController::instance->isSfxOn) {
         SoundController::instance->PlayPurchaseSound();
     }
 }
@@ -411,13 +456,16 @@ std::string LeaderboardMenuController::CountdownText(std::int64_t seconds) {
     return fmt::format("{}D {}H {}M", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60);
 }
 
-std::string LeaderboardMenuController::PrizeSettingKey(const std::string& playerId, const online::UtcDateTime& weekStart) {
-    return fmt::format("leaderboardPrize:{}:{:04}-{:02}-{:02} {:02}:{:02}:{:02}", playerId, weekStart.year,
-                       weekStart.month, weekStart.day, weekStart.hour, weekStart.minute, weekStart.second);
+std::string LeaderboardMenuController::PrizeSettingKey(const std::string& playerId,
+                                                       const online::UtcDateTime& weekStart) {
+    return fmt::format("leaderboardPrize:{}:{:04}-{:02}-{:02} {:02}:{:02}:{:02}", playerId,
+                       weekStart.year, weekStart.month, weekStart.day, weekStart.hour,
+                       weekStart.minute, weekStart.second);
 }
 
 std::int64_t LeaderboardMenuController::Now() const {
     if (utcNow) return utcNow();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }

@@ -19,7 +19,7 @@ struct LeaderboardPrize;
 /// once, builds their rows, shows the player's place and the time left in the week, and credits
 /// and claims the prize of a player who finished last week in the top six.
 class LeaderboardMenuController : public engine::Component {
-public:
+  public:
     /// This week's list request.
     bool isWorking = false;
     std::string responseText, errorMessage;
@@ -56,8 +56,8 @@ public:
     /// Scene data: the two lists' panels and the containers their rows go into.
     engine::Ref<engine::GameObject> thisWeekPanel, lastWeekPanel, thisWeekList, lastWeekList;
     /// Scene data: the row templates of this week and of last week, by place.
-    engine::TemplateRef LeaderboardTileTemplateGold, LeaderboardTileTemplateSilver, LeaderboardTileTemplateBronze,
-        LeaderboardTileTemplateReward, LeaderboardTileTemplateNormal;
+    engine::TemplateRef LeaderboardTileTemplateGold, LeaderboardTileTemplateSilver,
+        LeaderboardTileTemplateBronze, LeaderboardTileTemplateReward, LeaderboardTileTemplateNormal;
     engine::TemplateRef LeaderboardTileTemplateGoldLastWeek, LeaderboardTileTemplateSilverLastWeek,
         LeaderboardTileTemplateBronzeLastWeek, LeaderboardTileTemplateRewardLastWeek,
         LeaderboardTileTemplateNormalLastWeek;
@@ -129,18 +129,21 @@ public:
     static std::string CountdownText(std::int64_t seconds);
     /// The stored setting that says whether the player's prize of last week (the week before the
     /// one starting at `weekStart`) was credited or claimed on this device.
-    static std::string PrizeSettingKey(const std::string& playerId, const online::UtcDateTime& weekStart);
+    static std::string PrizeSettingKey(const std::string& playerId,
+                                       const online::UtcDateTime& weekStart);
     /// Values of that setting.
     static constexpr int PRIZE_CREDITED = 1, PRIZE_CLAIMED = 2;
 
     /// A list's line while it loads, when it failed and when it is empty.
     static constexpr const char* LOADING_TEXT = "Loading the runners...";
-    static constexpr const char* FAILED_TEXT = "The list could not be loaded.\nCheck your connection.";
+    static constexpr const char* FAILED_TEXT =
+        "The list could not be loaded.\nCheck your connection.";
     static constexpr const char* EMPTY_TEXT = "No runners yet.";
     /// The winnings panel's line when a claim post failed.
-    static constexpr const char* CLAIM_FAILED_TEXT = "Your winnings could not be saved.\nCheck your connection.";
+    static constexpr const char* CLAIM_FAILED_TEXT =
+        "Your winnings could not be saved.\nCheck your connection.";
 
-private:
+  private:
     enum class ListState { Loading, Failed, Shown };
     // One list request's endpoint, state, widgets and builder.
     struct ListRequest {
@@ -156,11 +159,11 @@ private:
 
     engine::Task FetchList(ListRequest list);
 
-    void BuildRow(const engine::TemplateRef& recipe, const engine::Ref<engine::GameObject>& list, int rank,
-                  const std::string& name, const std::string& score);
+    void BuildRow(const engine::TemplateRef& recipe, const engine::Ref<engine::GameObject>& list,
+                  int rank, const std::string& name, const std::string& score);
     void LightTab(bool thisWeek);
-    void ShowListState(const engine::Ref<engine::Text>& status, const engine::Ref<engine::Button>& retry,
-                       ListState state, bool empty);
+    void ShowListState(const engine::Ref<engine::Text>& status,
+                       const engine::Ref<engine::Button>& retry, ListState state, bool empty);
     void OfferLastWeekPrize();
     void ShowWinnings(const LeaderboardPrize& prize);
     void ShowClaimFailure();

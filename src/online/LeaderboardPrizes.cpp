@@ -9,8 +9,10 @@ using K = ItemKind;
 // The second place's bundle holds more cowries than the first's; that is how the prizes were set.
 constexpr PrizeGrant MEGA[] = {{K::SuperSandals, 4}, {K::GroundnutPeel, 4}, {K::Cowrie, 4},
                                {K::Feather, 4},      {K::Calabash, 4},      {K::Asa, 20000}};
-constexpr PrizeGrant PRO_MAX[] = {{K::SuperSandals, 4}, {K::GroundnutPeel, 4}, {K::Cowrie, 7}, {K::Asa, 10000}};
-constexpr PrizeGrant PRO[] = {{K::SuperSandals, 2}, {K::GroundnutPeel, 2}, {K::Cowrie, 2}, {K::Asa, 5000}};
+constexpr PrizeGrant PRO_MAX[] = {
+    {K::SuperSandals, 4}, {K::GroundnutPeel, 4}, {K::Cowrie, 7}, {K::Asa, 10000}};
+constexpr PrizeGrant PRO[] = {
+    {K::SuperSandals, 2}, {K::GroundnutPeel, 2}, {K::Cowrie, 2}, {K::Asa, 5000}};
 constexpr PrizeGrant ASA_35000[] = {{K::Asa, 35000}};
 constexpr PrizeGrant ASA_20000[] = {{K::Asa, 20000}};
 constexpr PrizeGrant ASA_7500[] = {{K::Asa, 7500}};

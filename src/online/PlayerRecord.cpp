@@ -7,13 +7,31 @@
 
 namespace online {
 
-const char* const RECORD_KEYS[25] = {
-    "player_id", "username", "player_login_type", "high_score", "player_rank", "selected_runner",
-    "no_of_asa", "no_of_coconut", "no_of_super_sandals", "no_of_calabash", "no_of_feather", "no_of_fura",
-    "no_of_groundnut_peel", "no_of_cowrie", "no_of_broomstick", "no_of_divine_broomstick",
-    "no_of_phoenix_feather", "upgrade_level_super_sandals", "upgrade_level_feather",
-    "upgrade_level_broomstick", "upgrade_level_calabash", "upgrade_level_groundnut_peel",
-    "upgrade_level_divine_broomstick", "upgrade_level_phoenix_feather", "current_environment"};
+const char* const RECORD_KEYS[25] = {"player_id",
+                                     "username",
+                                     "player_login_type",
+                                     "high_score",
+                                     "player_rank",
+                                     "selected_runner",
+                                     "no_of_asa",
+                                     "no_of_coconut",
+                                     "no_of_super_sandals",
+                                     "no_of_calabash",
+                                     "no_of_feather",
+                                     "no_of_fura",
+                                     "no_of_groundnut_peel",
+                                     "no_of_cowrie",
+                                     "no_of_broomstick",
+                                     "no_of_divine_broomstick",
+                                     "no_of_phoenix_feather",
+                                     "upgrade_level_super_sandals",
+                                     "upgrade_level_feather",
+                                     "upgrade_level_broomstick",
+                                     "upgrade_level_calabash",
+                                     "upgrade_level_groundnut_peel",
+                                     "upgrade_level_divine_broomstick",
+                                     "upgrade_level_phoenix_feather",
+                                     "current_environment"};
 
 namespace {
 
@@ -25,7 +43,8 @@ std::vector<std::string_view> SplitFields(std::string_view reply) {
     std::size_t start = 0;
     while (true) {
         auto bar = reply.find('|', start);
-        fields.push_back(reply.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        fields.push_back(reply.substr(
+            start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         if (bar == std::string_view::npos) return fields;
         start = bar + 1;
     }
@@ -76,16 +95,21 @@ RecordValues RecordValues::FromProfile(const PlayerData& p) {
 }
 
 std::vector<engine::WebField> RecordValues::Form() const {
-    std::vector<engine::WebField> form{{RECORD_KEYS[0], playerId}, {RECORD_KEYS[1], username},
-                                       {RECORD_KEYS[2], playerLoginType}};
+    std::vector<engine::WebField> form{
+        {RECORD_KEYS[0], playerId}, {RECORD_KEYS[1], username}, {RECORD_KEYS[2], playerLoginType}};
     auto integers = Integers(*this);
-    for (std::size_t i = 0; i < integers.size(); ++i) form.push_back({RECORD_KEYS[3 + i], std::to_string(*integers[i])});
+    for (std::size_t i = 0; i < integers.size(); ++i)
+        form.push_back({RECORD_KEYS[3 + i], std::to_string(*integers[i])});
     return form;
 }
 
-bool IsSuccess(std::string_view reply) { return reply.starts_with("Success"); }
+bool IsSuccess(std::string_view reply) {
+    return reply.starts_with("Success");
+}
 
-bool IsReturning(std::string_view reply) { return reply.starts_with("Returning"); }
+bool IsReturning(std::string_view reply) {
+    return reply.starts_with("Returning");
+}
 
 bool ParseRecordReply(std::string_view reply, RecordValues& out) {
     auto fields = SplitFields(reply);

@@ -10,18 +10,24 @@ namespace online {
 
 WebApi::WebApi(engine::Engine& engine) : core(engine), services(platform::Services::Of(engine)) {}
 
-const std::string& WebApi::BaseUrl() const { return services.webApi.baseUrl; }
+const std::string& WebApi::BaseUrl() const {
+    return services.webApi.baseUrl;
+}
 const std::string& WebApi::SecondaryBaseUrl() const {
     const std::string& secondary = services.webApi.secondaryBaseUrl;
     return secondary.empty() ? services.webApi.baseUrl : secondary;
 }
-platform::SecretStore& WebApi::Secrets() const { return *services.secrets; }
+platform::SecretStore& WebApi::Secrets() const {
+    return *services.secrets;
+}
 
 std::shared_ptr<engine::WebRequest> WebApi::Post(const std::string& base, std::string_view endpoint,
-                                                 std::vector<engine::WebField> form, std::string_view playerId) const {
+                                                 std::vector<engine::WebField> form,
+                                                 std::string_view playerId) const {
     engine::WebHeaders headers;
     if (!playerId.empty()) {
-        if (auto secret = Secrets().Get(playerId)) headers.emplace_back("Authorization", "Bearer " + *secret);
+        if (auto secret = Secrets().Get(playerId))
+            headers.emplace_back("Authorization", "Bearer " + *secret);
     }
     return core.web().Post(base + std::string(endpoint), std::move(form), std::move(headers));
 }
@@ -30,7 +36,8 @@ std::shared_ptr<engine::WebRequest> WebApi::Get(std::string_view endpoint) const
     return core.web().Get(BaseUrl() + std::string(endpoint));
 }
 
-std::shared_ptr<engine::WebRequest> WebApi::PostCreate(const std::string& base, std::vector<engine::WebField> form,
+std::shared_ptr<engine::WebRequest> WebApi::PostCreate(const std::string& base,
+                                                       std::vector<engine::WebField> form,
                                                        const std::string& playerId) const {
     if (!Secrets().Get(playerId)) {
         auto secret = platform::MakeOwnerSecret();

@@ -14,7 +14,7 @@ class Engine;
 namespace platform {
 class SecretStore;
 struct Services;
-}
+}  // namespace platform
 
 namespace online {
 
@@ -26,7 +26,7 @@ enum class ReplyKind { NetworkFailure, Success, Returning, Other };
 /// when one is known) over its engine's web client. Cheap to make where a request is sent:
 /// `online::WebApi(engine()).PostRecord(...)`.
 class WebApi {
-public:
+  public:
     /// The web API of the game that `engine` runs (its services must be installed).
     explicit WebApi(engine::Engine& engine);
 
@@ -39,21 +39,23 @@ public:
 
     /// POSTs `form` to `base` + `endpoint`, authenticated as `playerId` when a secret is known.
     std::shared_ptr<engine::WebRequest> Post(const std::string& base, std::string_view endpoint,
-                                             std::vector<engine::WebField> form, std::string_view playerId) const;
+                                             std::vector<engine::WebField> form,
+                                             std::string_view playerId) const;
     /// GETs `BaseUrl()` + `endpoint`.
     std::shared_ptr<engine::WebRequest> Get(std::string_view endpoint) const;
     /// POSTs the create request of `playerId` to `base` + "player_create.php" with the player's own
     /// secret: an existing one, or a new one made and kept first. Nothing is sent (null) when a new
     /// secret cannot be kept, since a record created with a secret this device lost could not be
     /// used again.
-    std::shared_ptr<engine::WebRequest> PostCreate(const std::string& base, std::vector<engine::WebField> form,
+    std::shared_ptr<engine::WebRequest> PostCreate(const std::string& base,
+                                                   std::vector<engine::WebField> form,
                                                    const std::string& playerId) const;
     /// POSTs the profile's whole record to `base` + "player_update.php".
     std::shared_ptr<engine::WebRequest> PostRecord(const std::string& base) const;
     /// Judges a finished request by its status word.
     ReplyKind Judge(const engine::WebRequest& request) const;
 
-private:
+  private:
     engine::Engine& core;
     platform::Services& services;
 };

@@ -27,8 +27,8 @@ struct LastWeekEntry {
 
 /// Reads a "leaderboard_two.php" reply ("Success;name:score;…"). Missing parts read as empty.
 std::vector<ThisWeekEntry> ParseThisWeekList(std::string_view reply);
-/// Reads a "leaderboard_one.php" reply ("name:score:id:flag;…"); an empty reply has no entries. Missing
-/// parts read as empty.
+/// Reads a "leaderboard_one.php" reply ("name:score:id:flag;…"); an empty reply has no entries.
+/// Missing parts read as empty.
 std::vector<LastWeekEntry> ParseLastWeekList(std::string_view reply);
 
 /// A calendar moment in UTC.

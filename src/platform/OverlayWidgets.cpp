@@ -50,7 +50,8 @@ engine::Button& Press(engine::GameObject& parent, const std::string& name, const
                       glm::vec2 position, glm::vec2 size, glm::vec4 color) {
     engine::GameObject& object = Box(parent, name, position, size, color);
     engine::Button& button = object.AddComponent<engine::Button>();
-    engine::Text& words = Words(object, "Label", label, {0, 0}, size, 54.0f, {0.07f, 0.06f, 0.16f, 1});
+    engine::Text& words =
+        Words(object, "Label", label, {0, 0}, size, 54.0f, {0.07f, 0.06f, 0.16f, 1});
     words.bold = true;
     return button;
 }

@@ -9,9 +9,9 @@
 #include "platform/gameservice/DesktopGameService.h"
 #include "platform/gameservice/FakeGameService.h"
 #include "platform/secrets/SecretStore.h"
+#include "platform/share/ShareSheet.h"
 #include "platform/store/DesktopStore.h"
 #include "platform/store/InAppStore.h"
-#include "platform/share/ShareSheet.h"
 
 namespace platform {
 
@@ -51,7 +51,8 @@ Services& Services::Install(engine::Engine& engine, std::unique_ptr<Services> se
 Services& Services::Of(engine::Engine& engine) {
     auto* services = dynamic_cast<Services*>(engine.services());
     if (!services)
-        throw std::logic_error("The game's services were reached before they were handed to the engine");
+        throw std::logic_error(
+            "The game's services were reached before they were handed to the engine");
     return *services;
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 class Engine;
 class WebRequest;
-}
+}  // namespace engine
 
 namespace platform {
 

@@ -11,10 +11,10 @@
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
 #include "motion/PlayerMotor.h"
+#include "motion/RunSupport.h"
 #include "motion/SoundController.h"
 #include "motion/ZuruzareChaserMotor.h"
 #include "run/RunPowerUps.h"
-#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 using runsupport::SetText;
@@ -175,7 +175,8 @@ void GameManager::UpdateScoresText() {
     SetText(livesText, std::to_string(sessionLivesCount));
     SetText(ASAText, std::to_string(sessionASACount));
     SetText(coconutText, std::to_string(sessionCoconutCount));
-    for (const RunPowerUp& powerUp : RunPowerUps()) SetText(this->*powerUp.countText, std::to_string(this->*powerUp.displayCount));
+    for (const RunPowerUp& powerUp : RunPowerUps())
+        SetText(this->*powerUp.countText, std::to_string(this->*powerUp.displayCount));
     SetText(playerRankText, "#" + std::to_string(playerRank));
     // Throws take the profile's coconuts; those picked up in this run join them when it ends.
     PlayerData* profile = Profile();
@@ -198,7 +199,8 @@ void GameManager::ResetStats() {
         profile->setSessionAsaCount(0);
         profile->setSessionScoreCount(0);
         profile->setSessionCoconutCount(0);
-        for (const RunPowerUp& powerUp : RunPowerUps()) this->*powerUp.displayCount = CountOf(*profile, powerUp.kind);
+        for (const RunPowerUp& powerUp : RunPowerUps())
+            this->*powerUp.displayCount = CountOf(*profile, powerUp.kind);
         cowriesCount = profile->getNoOfCowrie();
         playerRank = profile->getPlayerRank();
     }
@@ -345,7 +347,8 @@ void GameManager::BindButtons() {
     Bind(purchaseSuccessPanelDissmissBtn,
          [](GameManager& run) { run.DismissPurchaseSuccessPanel(); });
     for (const RunPowerUp& powerUp : RunPowerUps()) {
-        if (powerUp.button) Bind(this->*powerUp.button, [&powerUp](GameManager& run) { run.UseItem(powerUp); });
+        if (powerUp.button)
+            Bind(this->*powerUp.button, [&powerUp](GameManager& run) { run.UseItem(powerUp); });
     }
     Bind(coconutButton, [](GameManager& run) { run.CoconutAttack(); });
 }

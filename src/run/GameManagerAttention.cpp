@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/Constants.h"
-#include "run/GameManager.h"
 #include "motion/RunSupport.h"
+#include "run/GameManager.h"
 
 using runsupport::Show;
 
@@ -42,6 +42,7 @@ engine::Task GameManager::ResumeCountdown(int run) {
 
 void GameManager::SetRunnerFallen(bool fallen) {
     engine::GameObject* runner = playerObject.get();
-    engine::Animator* animator = runner ? runner->GetComponentInChildren<engine::Animator>() : nullptr;
+    engine::Animator* animator =
+        runner ? runner->GetComponentInChildren<engine::Animator>() : nullptr;
     if (animator) animator->SetBool(Constants::START_DIE, fallen);
 }

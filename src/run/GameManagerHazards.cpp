@@ -7,9 +7,9 @@
 #include "foundation/Constants.h"
 #include "foundation/PlayerData.h"
 #include "motion/PlayerMotor.h"
+#include "motion/RunSupport.h"
 #include "motion/WitchChaserMotor.h"
 #include "run/GameManager.h"
-#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 
@@ -50,8 +50,9 @@ void GameManager::SpawnWitch() {
     WitchChaserMotor* motor = witch.GetComponent<WitchChaserMotor>();
     int attack = motor ? motor->getWitchAttackIndex() : 1;
     if (attack == LIGHTNING_ATTACK && thunderPrefab) {
-        float ahead = std::max(LIGHTNING_AHEAD, LIGHTNING_WARNING_SECONDS *
-                                                    (playerMotor ? playerMotor->getPlayerSpeed() : 0.0f));
+        float ahead =
+            std::max(LIGHTNING_AHEAD, LIGHTNING_WARNING_SECONDS *
+                                          (playerMotor ? playerMotor->getPlayerSpeed() : 0.0f));
         lightningClone = engine().Instantiate(
             *thunderPrefab, {runnerAt.x, runnerAt.y + LIGHTNING_HEIGHT, runnerAt.z + ahead}, own);
         Invoke("DestroyLightning", lightningExistenceDuration);

@@ -5,9 +5,9 @@
 #include "foundation/ItemKinds.h"
 #include "foundation/PlayerData.h"
 #include "motion/PlayerMotor.h"
+#include "motion/RunSupport.h"
 #include "run/GameManager.h"
 #include "run/RunPowerUps.h"
-#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 using runsupport::Show;

@@ -8,13 +8,13 @@
 #include "foundation/Constants.h"
 #include "foundation/ItemKinds.h"
 #include "foundation/PlayerData.h"
+#include "motion/RunSupport.h"
 #include "motion/SoundController.h"
 #include "platform/Services.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/analytics/Analytics.h"
 #include "run/GameManager.h"
 #include "run/RunPowerUps.h"
-#include "motion/RunSupport.h"
 
 using runsupport::Profile;
 using runsupport::SetText;
@@ -36,7 +36,8 @@ struct PauseMenuItem {
 };
 
 const std::array<PauseMenuItem, 4> PAUSE_MENU_ITEMS{{
-    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::FEATHER, ItemKind::Feather, Constants::PURCHASED_FEATHER_PAUSE_MENU},
+    {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::FEATHER, ItemKind::Feather,
+     Constants::PURCHASED_FEATHER_PAUSE_MENU},
     {GameManager::FOUR_HUNDRED, GameManager::GNUTPEEL, ItemKind::GroundnutPeel,
      Constants::PURCHASED_GROUNDNUTPEEL_PAUSE_MENU},
     {GameManager::SEVEN_HUNDRED_FIFTY, GameManager::SUPERSANDALS, ItemKind::SuperSandals,

@@ -1,11 +1,11 @@
 #include "engine/Engine.h"
 #include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
+#include "motion/RunSupport.h"
 #include "motion/SoundController.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 #include "run/GameManager.h"
-#include "motion/RunSupport.h"
 
 using runsupport::SetText;
 
@@ -72,7 +72,8 @@ void GameManager::GoToNextSceneAndUpdatePlayerDataFromDB(int callerId, const std
     // the player stays where a failed post leaves them, free to press done again.
     if (!profile || !online::ApplyRecordReply(responseText, *profile)) {
         errorMessage = responseText;
-        engine().log().Write("The record reply could not be read: " + online::ReplyForLog(responseText));
+        engine().log().Write("The record reply could not be read: " +
+                             online::ReplyForLog(responseText));
         if (callerId == 0) SetText(gameOverMessageText, std::string(RUN_NOT_SAVED));
         return;
     }
@@ -98,7 +99,8 @@ engine::Task GameManager::UpdateHighScore() {
                                        {"player_has_gotten_reward", "0"},
                                        {"high_score", std::to_string(sessionScoreCount)}};
     online::WebApi api(engine());
-    auto request = api.Post(api.BaseUrl(), "highscore_update_fetch_two.php", std::move(form), profile->getPlayerId());
+    auto request = api.Post(api.BaseUrl(), "highscore_update_fetch_two.php", std::move(form),
+                            profile->getPlayerId());
     co_await engine::WaitForRequest{request};
     online::ReplyKind kind = api.Judge(*request);
     if (kind == online::ReplyKind::NetworkFailure) {

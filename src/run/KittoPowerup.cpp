@@ -3,9 +3,9 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "foundation/Constants.h"
+#include "motion/RunSupport.h"
 #include "motion/SoundController.h"
 #include "run/GameManager.h"
-#include "motion/RunSupport.h"
 
 void KittoPowerup::OnTriggerEnter(engine::Collider& other) {
     // A second contact in the frame the pickup goes would count it twice.

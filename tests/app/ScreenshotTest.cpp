@@ -84,8 +84,8 @@ TEST_F(ScreenshotTest, EverySceneAndEveryMomentOfARunDrawAPictureOfTheirOwn) {
     std::vector<std::string> scenes = Listed("--list-scenes");
     ASSERT_GE(scenes.size(), 10u) << "the game lists too few scenes";
     std::vector<std::string> moments = Listed("--list-moments");
-    const std::set<std::string> expectedMoments{"lane-change", "jump",  "roll",      "bridge", "flight",
-                                                "items",       "pause", "game-over", "hit"};
+    const std::set<std::string> expectedMoments{
+        "lane-change", "jump", "roll", "bridge", "flight", "items", "pause", "game-over", "hit"};
     EXPECT_EQ(std::set<std::string>(moments.begin(), moments.end()), expectedMoments);
     const std::filesystem::path kept = KeptPictures();
 
@@ -125,19 +125,23 @@ TEST_F(ScreenshotTest, EverySceneAndEveryMomentOfARunDrawAPictureOfTheirOwn) {
 TEST_F(ScreenshotTest, MenusFitTallWideAndShortWindows) {
     const std::filesystem::path kept = KeptPictures();
     const std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}, {1280, 720}, {540, 700}};
-    for (const char* scene : {"MainMenuScene-items", "SettingsScene", "RunnerSelectScene", "GameSummaryScene"}) {
+    for (const char* scene :
+         {"MainMenuScene-items", "SettingsScene", "RunnerSelectScene", "GameSummaryScene"}) {
         for (const auto& [width, height] : sizes) {
-            const std::string name = std::string(scene) + "-" + std::to_string(width) + "x" + std::to_string(height);
+            const std::string name =
+                std::string(scene) + "-" + std::to_string(width) + "x" + std::to_string(height);
             SCOPED_TRACE(name);
             const std::filesystem::path file = folder / (name + ".png");
-            Picture picture = ShootInto(folder, file,
-                                        {"--scene", scene, "--seconds", "1.5", "--width", std::to_string(width),
-                                         "--height", std::to_string(height)});
+            Picture picture =
+                ShootInto(folder, file,
+                          {"--scene", scene, "--seconds", "1.5", "--width", std::to_string(width),
+                           "--height", std::to_string(height)});
             ASSERT_EQ(picture.width, width);
             ASSERT_EQ(picture.height, height);
             EXPECT_FALSE(picture.Blank());
             if (!kept.empty() && !(width == 540 && height == 960))
-                std::filesystem::copy_file(file, kept / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_file(file, kept / (name + ".png"),
+                                           std::filesystem::copy_options::overwrite_existing);
         }
     }
 }

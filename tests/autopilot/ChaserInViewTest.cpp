@@ -12,23 +12,26 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Rect.h"
 #include "foundation/Constants.h"
-#include "platform/Services.h"
 #include "motion/ZuruzareChaserMotor.h"
+#include "platform/Services.h"
 #include "run/GameManager.h"
 
 namespace {
 
 // The smallest screen rectangle around everything `object` draws (empty when it is all behind the
 // camera).
-engine::Rect ScreenRect(const engine::GameObject& object, const engine::Camera& camera, glm::vec2 screen) {
+engine::Rect ScreenRect(const engine::GameObject& object, const engine::Camera& camera,
+                        glm::vec2 screen) {
     glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (const engine::MeshRenderer* drawn : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+    for (const engine::MeshRenderer* drawn :
+         object.GetComponentsInChildren<engine::MeshRenderer>()) {
         if (!drawn->isActiveAndEnabled() || !drawn->mesh) continue;
         const glm::mat4 toWorld = drawn->transform().localToWorld();
         const glm::vec3 a = drawn->mesh->boundsMin(), b = drawn->mesh->boundsMax();
         for (int corner = 0; corner < 8; ++corner) {
             glm::vec3 local{corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z};
-            glm::vec3 at = camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f)), screen);
+            glm::vec3 at =
+                camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f)), screen);
             // What is behind the camera is not on the screen at all.
             if (at.z < camera.nearClip) continue;
             low = glm::min(low, glm::vec2(at));
@@ -72,7 +75,8 @@ TEST_F(ChaserInView, TheChaserNeverCoversTheRunnerEvenWhileItAttacks) {
         const glm::vec2 screen{core.application().screenWidth(), core.application().screenHeight()};
         ++frames;
         if (chaser->GetComponent<ZuruzareChaserMotor>()->getIsAttackingPlayer()) ++attackFrames;
-        engine::Rect seen = ScreenRect(*chaser, *camera, screen), hidden = ScreenRect(*runner, *camera, screen);
+        engine::Rect seen = ScreenRect(*chaser, *camera, screen),
+                     hidden = ScreenRect(*runner, *camera, screen);
         if (!Overlap(seen, hidden)) return;
         float reach = std::max((seen.max.y - hidden.min.y) / hidden.height(), 1e-6f);
         if (reach > worst) {
@@ -84,7 +88,8 @@ TEST_F(ChaserInView, TheChaserNeverCoversTheRunnerEvenWhileItAttacks) {
     EXPECT_GE(run.hits, 6);
     EXPECT_GT(attackFrames, 6 * 90) << "the chaser attacked after every hit";
     EXPECT_GT(frames, 2600);
-    EXPECT_EQ(worst, 0.0f) << "the chaser's picture reaches into the runner's at " << worstAt << " s";
+    EXPECT_EQ(worst, 0.0f) << "the chaser's picture reaches into the runner's at " << worstAt
+                           << " s";
 }
 
 }  // namespace

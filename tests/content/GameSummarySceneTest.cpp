@@ -12,7 +12,7 @@
 namespace {
 
 class Summary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Services::Install(harness.engine(), platform::Services::InMemory());
         RegisterScenes(harness.engine());

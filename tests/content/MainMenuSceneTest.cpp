@@ -40,27 +40,33 @@ class MainMenu : public ::testing::Test {
 
     int EventsNamed(std::string_view name) {
         int count = 0;
-        for (const auto& event : dynamic_cast<platform::RecordingAnalytics&>(*services->analytics).events)
+        for (const auto& event :
+             dynamic_cast<platform::RecordingAnalytics&>(*services->analytics).events)
             count += event == name;
         return count;
     }
-    static bool Shows(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shows(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     bool PreviewInView() {
-        return select->runnerSpawnPoint->transform().position() == RunnerSelectMenuController::visibleSpawnPoint;
+        return select->runnerSpawnPoint->transform().position() ==
+               RunnerSelectMenuController::visibleSpawnPoint;
     }
     // The names of the tabs whose page and bottom bar show.
     std::vector<std::string> ShownTabs() {
         std::vector<std::string> shown;
         if (Shows(view->panelMainMenu) && Shows(view->bottomMainMenu)) shown.push_back("main");
-        if (Shows(view->panelTopRunner) && Shows(view->bottomTopRunner)) shown.push_back("top runners");
-        if (Shows(view->panelRunnerSelect) && Shows(view->bottomRunnerSelect)) shown.push_back("runners");
+        if (Shows(view->panelTopRunner) && Shows(view->bottomTopRunner))
+            shown.push_back("top runners");
+        if (Shows(view->panelRunnerSelect) && Shows(view->bottomRunnerSelect))
+            shown.push_back("runners");
         if (Shows(view->panelShop) && Shows(view->bottomShop)) shown.push_back("shop");
         return shown;
     }
     bool BackButtonsOn() {
         for (const TabBackButtons& tab : menu->tabButtons) {
-            if (!Shows(tab.backButtonImg) || !Shows(tab.backButtonText) || Shows(tab.homeButtonImg) ||
-                Shows(tab.homeButtonText))
+            if (!Shows(tab.backButtonImg) || !Shows(tab.backButtonText) ||
+                Shows(tab.homeButtonImg) || Shows(tab.homeButtonText))
                 return false;
         }
         return true;
@@ -83,10 +89,11 @@ TEST_F(MainMenu, EachTabShowsItsPageAndBarAloneAndSetsTheRunnerFlags) {
         const char* tab;
         bool showRunners;
     };
-    const Case cases[] = {{[](ViewController& v) { v.OnTopRunnerButtonPressed(); }, "top runners", false},
-                          {[](ViewController& v) { v.OnRunnerSelectButtonPressed(); }, "runners", true},
-                          {[](ViewController& v) { v.OnShopButtonPressed(); }, "shop", false},
-                          {[](ViewController& v) { v.OnHomeButtonPressed(); }, "main", false}};
+    const Case cases[] = {
+        {[](ViewController& v) { v.OnTopRunnerButtonPressed(); }, "top runners", false},
+        {[](ViewController& v) { v.OnRunnerSelectButtonPressed(); }, "runners", true},
+        {[](ViewController& v) { v.OnShopButtonPressed(); }, "shop", false},
+        {[](ViewController& v) { v.OnHomeButtonPressed(); }, "main", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         select->hasNotShownBefore = false;
@@ -94,7 +101,9 @@ TEST_F(MainMenu, EachTabShowsItsPageAndBarAloneAndSetsTheRunnerFlags) {
         EXPECT_EQ(ShownTabs(), std::vector<std::string>{c.tab});
         EXPECT_EQ(select->showRunners, c.showRunners);
         if (!c.showRunners) EXPECT_TRUE(select->hasNotShownBefore);
-        EXPECT_EQ(view->isMainMenuVisible + view->isTopRunnersVisible + view->isRunnerSelectVisible + view->isShopVisible, 1);
+        EXPECT_EQ(view->isMainMenuVisible + view->isTopRunnersVisible +
+                      view->isRunnerSelectVisible + view->isShopVisible,
+                  1);
         EXPECT_EQ(view->getIsRunnerPanelActive(), c.showRunners);
     }
 }
@@ -155,7 +164,8 @@ TEST_F(MainMenu, ThePreviewComesBackWhenAnOverlayClosesOnTheRunnersTab) {
     EXPECT_TRUE(menu->isSpecialPecksVisible);
     EXPECT_TRUE(BackButtonsOn());
     menu->ShowSettingsPanel();
-    EXPECT_FALSE(menu->isSpecialPecksVisible) << "the settings button closes whichever overlay is open";
+    EXPECT_FALSE(menu->isSpecialPecksVisible)
+        << "the settings button closes whichever overlay is open";
     EXPECT_FALSE(menu->isSettingsVisible);
 }
 
@@ -176,7 +186,8 @@ TEST_F(MainMenu, StepsGoRoundTheRingAndTheMenuShowsTheChosenRunner) {
     harness.Step();
     EXPECT_EQ(menu->currentRunnerInMainMenu->name(), "Runner1Zozeri(Clone)");
     EXPECT_EQ(announced, 2);
-    EXPECT_EQ(select->runnerSpawnPoint->transform().childCount(), 1 + 6) << "one preview beside the six backdrops";
+    EXPECT_EQ(select->runnerSpawnPoint->transform().childCount(), 1 + 6)
+        << "one preview beside the six backdrops";
 }
 
 TEST_F(MainMenu, ATappedRunnerSlidesToTheCentreAndIsTheOneTheRunCreates) {
@@ -197,7 +208,8 @@ TEST_F(MainMenu, ATappedRunnerSlidesToTheCentreAndIsTheOneTheRunCreates) {
     EXPECT_NEAR(button->transform().position().x, centre->transform().position().x, 0.11f);
     ASSERT_TRUE(TapObject(harness, "RunnerButtonMADAM"));
     harness.Step(10);
-    EXPECT_FALSE(SelectController::SelectMove) << "a tap on the centred runner leaves the row where it is";
+    EXPECT_FALSE(SelectController::SelectMove)
+        << "a tap on the centred runner leaves the row where it is";
 }
 
 TEST_F(MainMenu, TheDrawerIgnoresASecondTapWithinItsSlide) {

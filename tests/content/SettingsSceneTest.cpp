@@ -33,14 +33,18 @@ class Settings : public ::testing::Test {
         harness.Step();
         return *harness.engine().FindObjectOfType<SettingsController>();
     }
-    static bool Shows(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shows(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     const std::vector<std::string>& Events() {
         return dynamic_cast<platform::RecordingAnalytics&>(*services->analytics).events;
     }
     std::vector<platform::ShareRequest>& Sheets() {
         return dynamic_cast<platform::RecordingShareSheet&>(*services->shareSheet).requests;
     }
-    std::filesystem::path SharedPicture() { return harness.engine().paths().cacheFolder() / "shared img.png"; }
+    std::filesystem::path SharedPicture() {
+        return harness.engine().paths().cacheFolder() / "shared img.png";
+    }
     std::string Scene() { return harness.engine().scenes().activeSceneName(); }
 
     engine::SceneHarness harness;
@@ -57,14 +61,16 @@ TEST_F(Settings, MusicOffIsSavedAtOnceAndShownWhenTheScreenOpensAgain) {
     // What is on disk is what a restart reads.
     GameController::instance->Load();
     ASSERT_TRUE(GameController::instance->getData());
-    EXPECT_FALSE(GameController::instance->getData()->getIsMusicOn()) << "the switch was saved at once";
+    EXPECT_FALSE(GameController::instance->getData()->getIsMusicOn())
+        << "the switch was saved at once";
 
     const bool sfx = GameController::instance->isSfxOn;
     ASSERT_TRUE(TapObject(harness, "SfxButton"));
     EXPECT_EQ(GameController::instance->isSfxOn, !sfx);
 
     SettingsController& again = Open();
-    EXPECT_TRUE(Shows(again.musicBtnSprites[1])) << "the off picture shows after leaving and coming back";
+    EXPECT_TRUE(Shows(again.musicBtnSprites[1]))
+        << "the off picture shows after leaving and coming back";
     EXPECT_FALSE(Shows(again.musicBtnSprites[0]));
 }
 
@@ -77,7 +83,8 @@ TEST_F(Settings, SharingOnADesktopWritesThePictureAndTheEventAndOpensNoSheet) {
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
-    EXPECT_EQ(std::count(Events().begin(), Events().end(), std::string(Constants::SHARED_GAME_LINK)), 1);
+    EXPECT_EQ(
+        std::count(Events().begin(), Events().end(), std::string(Constants::SHARED_GAME_LINK)), 1);
     EXPECT_TRUE(Sheets().empty()) << "no sheet on a desktop";
     EXPECT_TRUE(Shows(settings.shareNotePanel)) << "the player is told where the picture went";
     EXPECT_NE(settings.shareNoteText->text.find(SharedPicture().string()), std::string::npos);
@@ -100,7 +107,8 @@ TEST_F(Settings, SharingOnAPhoneOpensTheSheetWithThePicture) {
     EXPECT_EQ(Sheets()[0].file, SharedPicture());
     EXPECT_EQ(Sheets()[0].subject, "Dusk Lantern Dash");
     EXPECT_EQ(Sheets()[0].text, "Best runner game out there");
-    EXPECT_EQ(std::count(Events().begin(), Events().end(), std::string(Constants::SHARED_GAME_LINK)), 1);
+    EXPECT_EQ(
+        std::count(Events().begin(), Events().end(), std::string(Constants::SHARED_GAME_LINK)), 1);
 }
 
 TEST_F(Settings, ThePagesButtonsOpenTheirAddressesAndLogoutReturnsToSignIn) {
@@ -109,8 +117,9 @@ TEST_F(Settings, ThePagesButtonsOpenTheirAddressesAndLogoutReturnsToSignIn) {
     SettingsController::SetFaqUrl("https://example.test/faq");
     ASSERT_TRUE(TapObject(harness, "TermsAndConditionButton"));
     ASSERT_TRUE(TapObject(harness, "FaqButton"));
-    EXPECT_EQ(harness.engine().application().openedUrls(),
-              (std::vector<std::string>{"https://example.test/privacy", "https://example.test/faq"}));
+    EXPECT_EQ(
+        harness.engine().application().openedUrls(),
+        (std::vector<std::string>{"https://example.test/privacy", "https://example.test/faq"}));
     ASSERT_TRUE(TapObject(harness, "LogoutButton"));
     EXPECT_EQ(Scene(), "LoginScene");
 }
@@ -123,8 +132,10 @@ TEST_F(Settings, HowToPlayPagesThroughAndClosesAgain) {
     ASSERT_NE(pager, nullptr);
     EXPECT_EQ(pager->page(), 0);
     for (int i = 0; i < 10; ++i) TapObject(harness, "NextPageButton");
-    EXPECT_EQ(pager->page(), static_cast<int>(pager->pages.size()) - 1) << "the last page stays the last";
-    EXPECT_EQ(pager->pageMark->text, std::to_string(pager->pages.size()) + " / " + std::to_string(pager->pages.size()));
+    EXPECT_EQ(pager->page(), static_cast<int>(pager->pages.size()) - 1)
+        << "the last page stays the last";
+    EXPECT_EQ(pager->pageMark->text,
+              std::to_string(pager->pages.size()) + " / " + std::to_string(pager->pages.size()));
     ASSERT_TRUE(TapObject(harness, "DismissHowToPlayButton"));
     EXPECT_FALSE(Shows(settings.howToPlayPanel));
     ASSERT_TRUE(TapObject(harness, "HowToPlayButton"));

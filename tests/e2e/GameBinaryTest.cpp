@@ -19,7 +19,7 @@ class GameBinary : public ::testing::Test {
     }
 
     apptest::ProcessResult Launch(std::vector<std::string> extra) {
-        std::vector<std::string> arguments{"--headless", "--real-time", "--verbose", "--seconds",
+        std::vector<std::string> arguments{"--headless", "--real-time", "--verbose",    "--seconds",
                                            "6",          "--data-dir",  device.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return apptest::RunGame(arguments, 60.0);

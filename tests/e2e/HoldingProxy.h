@@ -29,7 +29,9 @@ class HoldingProxy {
     HoldingProxy& operator=(const HoldingProxy&) = delete;
 
     /// The web API base URL through the proxy.
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(listenPort) + "/apis/"; }
+    std::string baseUrl() const {
+        return "http://127.0.0.1:" + std::to_string(listenPort) + "/apis/";
+    }
     /// What happens to record posts from now on.
     void setMode(Mode mode);
     /// Waits until a record post is being held (for at most `seconds`).

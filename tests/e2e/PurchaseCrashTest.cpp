@@ -33,17 +33,21 @@ constexpr const char* CHILD_API = "DLD_PURCHASE_CHILD_API";
 
 // One launch of the game on a device: the desktop's own services (its store among them) against
 // the web API at `apiUrl`, from the splash to the main menu.
-std::unique_ptr<engine::SceneHarness> LaunchToMenu(const std::filesystem::path& device, const std::string& apiUrl) {
-    auto game = std::make_unique<engine::SceneHarness>(engine::HarnessOptions{.dataFolder = device});
+std::unique_ptr<engine::SceneHarness> LaunchToMenu(const std::filesystem::path& device,
+                                                   const std::string& apiUrl) {
+    auto game =
+        std::make_unique<engine::SceneHarness>(engine::HarnessOptions{.dataFolder = device});
     game->engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
-    auto& services = platform::Services::Install(game->engine(), platform::Services::Desktop(device));
+    auto& services =
+        platform::Services::Install(game->engine(), platform::Services::Desktop(device));
     services.webApi = {.baseUrl = apiUrl, .secondaryBaseUrl = apiUrl};
     RegisterScenes(game->engine());
     EXPECT_TRUE(game->Load(FIRST_SCENE));
     game->StepSeconds(3.1);
     game->Step(10);
     // The first launch waits for a tap on sign-in; later ones sign in by themselves.
-    if (game->engine().scenes().activeSceneName() == "LoginScene" && engine::GameObject::Find("ButtonPlayGamesUI"))
+    if (game->engine().scenes().activeSceneName() == "LoginScene" &&
+        engine::GameObject::Find("ButtonPlayGamesUI"))
         e2e::TapObject(*game, "ButtonPlayGamesUI");
     EXPECT_TRUE(e2e::WaitFor(*game, e2e::SceneIs(*game, "MainMenuScene"), 20.0));
     game->Step();
@@ -53,7 +57,8 @@ std::unique_ptr<engine::SceneHarness> LaunchToMenu(const std::filesystem::path& 
 // The test program itself, started again to play the game that buys a pack and is killed.
 pid_t StartBuyingGame(const std::filesystem::path& device, const std::string& apiUrl) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{self, "--gtest_filter=PurchaseCrashChild.BuysACowryPackUntilKilled"};
+    std::vector<std::string> args{self,
+                                  "--gtest_filter=PurchaseCrashChild.BuysACowryPackUntilKilled"};
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) env.emplace_back(*entry);
     env.push_back(std::string(CHILD_DEVICE) + "=" + device.string());
@@ -64,17 +69,21 @@ pid_t StartBuyingGame(const std::filesystem::path& device, const std::string& ap
     argv.push_back(nullptr);
     envp.push_back(nullptr);
     pid_t child = 0;
-    if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return 0;
+    if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return 0;
     return child;
 }
 
-int CowriesOf(const online::RecordValues& record) { return record.count(ItemKind::Cowrie); }
+int CowriesOf(const online::RecordValues& record) {
+    return record.count(ItemKind::Cowrie);
+}
 
 class PurchaseCrash : public ::testing::TestWithParam<e2e::HoldingProxy::Mode> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(server.running());
-        std::string pattern = (std::filesystem::temp_directory_path() / "dld-purchase-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dld-purchase-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
         device = root / "data";
@@ -98,11 +107,13 @@ class PurchaseCrash : public ::testing::TestWithParam<e2e::HoldingProxy::Mode> {
     online::RecordValues Stored() {
         engine::SceneHarness probe(engine::HarnessOptions{.dataFolder = device});
         probe.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
-        auto& services = platform::Services::Install(probe.engine(), platform::Services::Desktop(device));
+        auto& services =
+            platform::Services::Install(probe.engine(), platform::Services::Desktop(device));
         online::WebApi api(probe.engine());
         services.gameService->Authenticate(nullptr);
         const std::string id = services.gameService->localUserId();
-        auto request = api.Post(server.baseUrl(), "player_create.php", online::RecordValues{.playerId = id}.Form(), id);
+        auto request = api.Post(server.baseUrl(), "player_create.php",
+                                online::RecordValues{.playerId = id}.Form(), id);
         online::RecordValues stored;
         EXPECT_TRUE(e2e::WaitFor(probe, [&] { return request->isDone(); }));
         EXPECT_TRUE(online::ParseRecordReply(request->getText(), stored)) << request->getText();
@@ -128,7 +139,8 @@ TEST(PurchaseCrashChild, BuysACowryPackUntilKilled) {
     game->Step(2);
     ASSERT_TRUE(e2e::TapObject(*game, "StoreBuyButton"));
     // Plays on until killed.
-    e2e::WaitFor(*game, [] { return false; }, 60.0);
+    e2e::WaitFor(
+        *game, [] { return false; }, 60.0);
 }
 
 TEST_P(PurchaseCrash, AGameKilledWhileItsPurchaseIsPostedCreditsTheCowriesOnceOnTheNextStart) {
@@ -146,13 +158,17 @@ TEST_P(PurchaseCrash, AGameKilledWhileItsPurchaseIsPostedCreditsTheCowriesOnceOn
     EXPECT_EQ(CowriesOf(Stored()), storedBefore ? 55 : 0) << "where the kill left the server";
     proxy->setMode(e2e::HoldingProxy::Mode::Pass);
     game = LaunchToMenu(device, proxy->baseUrl());
-    ASSERT_TRUE(e2e::WaitFor(*game, [] { return IAPManager::instance && IAPManager::instance->ledger().entries().empty(); }, 20.0));
+    ASSERT_TRUE(e2e::WaitFor(
+        *game,
+        [] { return IAPManager::instance && IAPManager::instance->ledger().entries().empty(); },
+        20.0));
     game->Step(5);
     EXPECT_TRUE(game->Logged(storedBefore ? "reached the server before the restart"
                                           : "never reached the server: credited again"));
     EXPECT_EQ(PlayerData::instance->getNoOfCowrie(), 55);
     EXPECT_EQ(CowriesOf(Stored()), 55) << "credited exactly once";
-    auto& store = dynamic_cast<platform::DesktopStore&>(*platform::Services::Of(game->engine()).store);
+    auto& store =
+        dynamic_cast<platform::DesktopStore&>(*platform::Services::Of(game->engine()).store);
     EXPECT_TRUE(store.UnconfirmedTransactions().empty()) << "the store's transaction is completed";
 
     // And once more: nothing is credited again at a later start.
@@ -164,8 +180,10 @@ TEST_P(PurchaseCrash, AGameKilledWhileItsPurchaseIsPostedCreditsTheCowriesOnceOn
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledAt, PurchaseCrash,
-                         ::testing::Values(e2e::HoldingProxy::Mode::HoldRequest, e2e::HoldingProxy::Mode::HoldReply),
+                         ::testing::Values(e2e::HoldingProxy::Mode::HoldRequest,
+                                           e2e::HoldingProxy::Mode::HoldReply),
                          [](const auto& info) {
-                             return info.param == e2e::HoldingProxy::Mode::HoldRequest ? std::string("BeforeTheServerStoredIt")
-                                                                                       : std::string("AfterItStoredItBeforeTheReply");
+                             return info.param == e2e::HoldingProxy::Mode::HoldRequest
+                                        ? std::string("BeforeTheServerStoredIt")
+                                        : std::string("AfterItStoredItBeforeTheReply");
                          });

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "support/WaitForServer.h"
-
 #include <functional>
 #include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/SceneHarness.h"
 #include "engine/ui/Widget.h"
+#include "support/WaitForServer.h"
 
 namespace e2e {
 

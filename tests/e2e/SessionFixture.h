@@ -45,7 +45,8 @@ class Session : public ::testing::Test {
         game = std::make_unique<engine::SceneHarness>(engine::HarnessOptions{.dataFolder = device});
         game->engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
         // The desktop's own services, but analytics that the test can read.
-        services = &platform::Services::Install(game->engine(), platform::Services::Desktop(device));
+        services =
+            &platform::Services::Install(game->engine(), platform::Services::Desktop(device));
         services->analytics = std::make_unique<platform::RecordingAnalytics>();
         services->webApi = {.baseUrl = server.baseUrl(), .secondaryBaseUrl = server.baseUrl()};
         RegisterScenes(game->engine());
@@ -78,9 +79,10 @@ class Session : public ::testing::Test {
 
     // The record the server keeps for this device's player, as a returning sign-in reads it.
     online::RecordValues StoredRecord() {
-        auto request = online::WebApi(game->engine())
-                           .PostCreate(server.baseUrl(), online::RecordValues{.playerId = PlayerId()}.Form(),
-                                       PlayerId());
+        auto request =
+            online::WebApi(game->engine())
+                .PostCreate(server.baseUrl(), online::RecordValues{.playerId = PlayerId()}.Form(),
+                            PlayerId());
         online::RecordValues stored;
         EXPECT_TRUE(e2e::WaitFor(*game, [&] { return request->isDone(); }));
         EXPECT_TRUE(online::IsReturning(request->getText())) << request->getText();
@@ -91,8 +93,8 @@ class Session : public ::testing::Test {
     // This week's list as the server answers it now.
     std::string ThisWeek() {
         auto request = online::WebApi(game->engine())
-                           .Post(server.baseUrl(), "leaderboard_two.php", {{"player_id", PlayerId()}},
-                                 PlayerId());
+                           .Post(server.baseUrl(), "leaderboard_two.php",
+                                 {{"player_id", PlayerId()}}, PlayerId());
         EXPECT_TRUE(e2e::WaitFor(*game, [&] { return request->isDone(); }));
         return request->getText();
     }

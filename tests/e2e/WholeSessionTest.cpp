@@ -57,7 +57,8 @@ class WholeSession : public Session {
     void ExpectServerHoldsTheProfile(const char* when) {
         SCOPED_TRACE(when);
         online::RecordValues stored = StoredRecord();
-        EXPECT_EQ(AsPairs(stored.Form()), AsPairs(online::RecordValues::FromProfile(*PlayerData::instance).Form()));
+        EXPECT_EQ(AsPairs(stored.Form()),
+                  AsPairs(online::RecordValues::FromProfile(*PlayerData::instance).Form()));
     }
 };
 
@@ -95,8 +96,9 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     ASSERT_TRUE(TapObject(*game, "MainMenuTabButton"));
 
     // The next run is run by the runner chosen: two steps to the right of the one a new player has.
-    const char* const runners[] = {"Runner1Zozeri(Clone)", "Runner2Yomi(Clone)", "Runner3Mazi(Clone)",
-                                   "Runner4Madam(Clone)",  "Runner5Jack(Clone)", "Runner6Sonia(Clone)"};
+    const char* const runners[] = {"Runner1Zozeri(Clone)", "Runner2Yomi(Clone)",
+                                   "Runner3Mazi(Clone)",   "Runner4Madam(Clone)",
+                                   "Runner5Jack(Clone)",   "Runner6Sonia(Clone)"};
     const int first = PlayerData::instance->getSelectedRunner();
     const int chosen = (first + 2) % 6;
     ASSERT_TRUE(TapObject(*game, "RunnerSelectTabButton"));
@@ -106,7 +108,8 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     ASSERT_TRUE(TapObject(*game, "MainMenuTabButton"));
     ASSERT_NO_FATAL_FAILURE(Play());
     game->Step(2);
-    EXPECT_NE(engine::GameObject::Find(runners[chosen]), nullptr) << "the run creates the chosen runner";
+    EXPECT_NE(engine::GameObject::Find(runners[chosen]), nullptr)
+        << "the run creates the chosen runner";
     EXPECT_EQ(engine::GameObject::Find(runners[first]), nullptr);
     EXPECT_EQ(StoredRecord().selectedRunner, chosen) << "the play button saved the choice";
     RunUntilCaught();
@@ -122,7 +125,8 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     ASSERT_EQ(Scene(), "LoginScene");
     ASSERT_TRUE(WaitFor(*game, SceneIs(*game, "MainMenuScene"))) << Log();
     game->Step(3);
-    EXPECT_EQ(AsPairs(online::RecordValues::FromProfile(*PlayerData::instance).Form()), AsPairs(before.Form()));
+    EXPECT_EQ(AsPairs(online::RecordValues::FromProfile(*PlayerData::instance).Form()),
+              AsPairs(before.Form()));
     EXPECT_EQ(PlayerData::instance->getSelectedRunner(), chosen);
     ExpectServerHoldsTheProfile("at the end");
 }

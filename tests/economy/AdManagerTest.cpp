@@ -34,7 +34,10 @@ class Adverts : public EconomyFixture {
         harness.Step(2);
     }
     std::string AdvertButtonLabel() {
-        return Shop().buttonWatchAdForAsa->gameObject().GetComponentInChildren<engine::Text>()->text;
+        return Shop()
+            .buttonWatchAdForAsa->gameObject()
+            .GetComponentInChildren<engine::Text>()
+            ->text;
     }
 };
 
@@ -73,7 +76,8 @@ TEST_F(Adverts, TheWindowReopensOnlyMoreThanTwentyFourHoursAfterItBegan) {
     Ads().AdShowStatus();
     EXPECT_EQ(Stored(AdManager::AD_WATCHES), 0);
     EXPECT_TRUE(harness.Logged("This is a new day"));
-    EXPECT_EQ(harness.engine().settings().GetString(AdManager::LAST_DATE), AdManager::FormatLocalTime(read + 24h + 1s));
+    EXPECT_EQ(harness.engine().settings().GetString(AdManager::LAST_DATE),
+              AdManager::FormatLocalTime(read + 24h + 1s));
 }
 
 TEST_F(Adverts, AnAdvertClosedBeforeItsRewardGrantsNothing) {
@@ -89,7 +93,9 @@ TEST_F(Adverts, AnAdvertClosedBeforeItsRewardGrantsNothing) {
 TEST_F(Adverts, AReviveRewardRaisesRestoreAndCountsALifeSaveOnTheNextFrame) {
     harness.engine().settings().SetInt(AdManager::LIFE_SAVES, 1);
     ReviveCounter* counter = nullptr;
-    harness.Build([&](engine::Engine& e) { counter = &e.CreateObject("Reviver").AddComponent<ReviveCounter>(); });
+    harness.Build([&](engine::Engine& e) {
+        counter = &e.CreateObject("Reviver").AddComponent<ReviveCounter>();
+    });
     Ads().UserChoseToWatchAd(AdManager::REVIVE_REWARD);
     adverts->Flush();
     harness.Step();
@@ -110,7 +116,8 @@ TEST_F(Adverts, AFailedLoadIsTriedAgainAfterAGrowingWait) {
     EXPECT_FALSE(Ads().IsAdvertReady());
     EXPECT_TRUE(harness.Logged("Loading another advert in 2 s"));
     EXPECT_EQ(AdvertButtonLabel(), "ADVERT LOADING...");
-    EXPECT_LT(Shop().buttonWatchAdForAsa->normalColor.r, 1.0f) << "a button without an advert looks disabled";
+    EXPECT_LT(Shop().buttonWatchAdForAsa->normalColor.r, 1.0f)
+        << "a button without an advert looks disabled";
     // The wait runs on the real clock, even with the game's time stopped.
     harness.engine().time().setTimeScale(0.0f);
     harness.StepSeconds(2.1);

@@ -14,13 +14,14 @@ namespace keys = DailyRewardSettings;
 
 // The daily reward deciding against server times of our choosing.
 class DailyRewardClock : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto client = std::make_unique<testsupport::CannedWebClient>();
         server = client.get();
         harness.engine().SetWebClient(std::move(client));
         platform::Services::Install(harness.engine(), platform::Services::InMemory());
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
         RegisterMenu(harness.engine());
     }
 
@@ -43,7 +44,8 @@ protected:
 
     int TimeRequests() const {
         int count = 0;
-        for (const auto& sent : server->sent()) count += sent.url.ends_with("daily_reward_timer.php");
+        for (const auto& sent : server->sent())
+            count += sent.url.ends_with("daily_reward_timer.php");
         return count;
     }
 
@@ -77,7 +79,8 @@ TEST_F(DailyRewardClock, SameDayCooldownIsDecidedByTheServersTime) {
         EXPECT_EQ(reward.GetCanWatchAdsOnMainMenu(), c.offered);
         EXPECT_EQ(reward.timeLabel->text, c.offered ? "CLAIM REWARD" : "NOT READY");
         EXPECT_TRUE(harness.Logged(c.logged));
-        EXPECT_EQ(harness.engine().settings().GetString(keys::TIMER), "08:00:00") << "a check stores nothing";
+        EXPECT_EQ(harness.engine().settings().GetString(keys::TIMER), "08:00:00")
+            << "a check stores nothing";
     }
 }
 
@@ -125,8 +128,8 @@ TEST_F(DailyRewardClock, AClaimDateAfterTheServersDateWaits) {
 }
 
 TEST_F(DailyRewardClock, AnUnreadableServerTimeIsAFailedCheckThatCanBeTriedAgain) {
-    for (const char* reply : {"garbage", "2026-12-24 13:00:00", "2026-12-24/25:00:00", "2026-1x-24/10:00:00",
-                              "2026-12-24/10:00", ""}) {
+    for (const char* reply : {"garbage", "2026-12-24 13:00:00", "2026-12-24/25:00:00",
+                              "2026-1x-24/10:00:00", "2026-12-24/10:00", ""}) {
         SCOPED_TRACE(reply);
         harness.engine().settings().SetString(keys::TIMER, keys::STANDBY);
         harness.engine().settings().DeleteKey(keys::DATE);
@@ -134,7 +137,8 @@ TEST_F(DailyRewardClock, AnUnreadableServerTimeIsAFailedCheckThatCanBeTriedAgain
         EXPECT_FALSE(reward.GetCanWatchAdsOnMainMenu());
         EXPECT_EQ(reward.timeLabel->text, DailyReward::TIME_UNKNOWN_TEXT);
         EXPECT_TRUE(reward.timerButton->interactable());
-        EXPECT_EQ(harness.engine().settings().GetString(keys::TIMER), keys::STANDBY) << "nothing is stored";
+        EXPECT_EQ(harness.engine().settings().GetString(keys::TIMER), keys::STANDBY)
+            << "nothing is stored";
         EXPECT_FALSE(harness.engine().settings().HasKey(keys::DATE));
 
         ServerSays("2026-12-24/09:30:00");

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "support/GameplaySceneTest.h"
 #include "e2e/ScreenTaps.h"
 #include "economy/AdManager.h"
 #include "engine/SceneHarness.h"
@@ -14,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "run/GameManager.h"
+#include "support/GameplaySceneTest.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ namespace {
 class DesktopRevive : public testsupport::GameplaySceneTest {
   protected:
     void ChangeServices(platform::Services& services) override {
-        auto desktop = std::make_unique<platform::DesktopAdNetwork>(
-            platform::DesktopAdNetwork::Settings{.loadDelaySeconds = 0.05, .countdownSeconds = 1.0});
+        auto desktop =
+            std::make_unique<platform::DesktopAdNetwork>(platform::DesktopAdNetwork::Settings{
+                .loadDelaySeconds = 0.05, .countdownSeconds = 1.0});
         network = desktop.get();
         services.advertSdk = std::move(desktop);
     }
@@ -39,8 +40,10 @@ TEST_F(DesktopRevive, WatchAnAdOnTheGameOverPanelRevivesTheRunner) {
     run->DoObstacleHit(Constants::EVIL_POT);
     harness.Step();
     ASSERT_TRUE(GameManager::playerHasDied);
-    EXPECT_LT(run->buttonSaveMeCowry->normalColor.r, 1.0f) << "no cowrie: the cowrie revive looks disabled";
-    ASSERT_TRUE(testsupport::WaitFor(harness, [] { return AdManager::Instance->IsAdvertReady(); }, 5.0));
+    EXPECT_LT(run->buttonSaveMeCowry->normalColor.r, 1.0f)
+        << "no cowrie: the cowrie revive looks disabled";
+    ASSERT_TRUE(testsupport::WaitFor(
+        harness, [] { return AdManager::Instance->IsAdvertReady(); }, 5.0));
     harness.Step();
     EXPECT_EQ(AdvertButtonLabel(), "WATCH AN AD");
     EXPECT_EQ(run->buttonSaveMeWatchAd->normalColor.r, 1.0f);
@@ -51,7 +54,8 @@ TEST_F(DesktopRevive, WatchAnAdOnTheGameOverPanelRevivesTheRunner) {
     harness.StepSeconds(1.1);
     EXPECT_TRUE(GameManager::playerHasDied) << "no revive before the advert is closed";
     ASSERT_TRUE(e2e::TapObject(harness, "AdvertCloseButton"));
-    ASSERT_TRUE(testsupport::WaitFor(harness, [] { return !GameManager::playerHasDied; }, 5.0));
+    ASSERT_TRUE(testsupport::WaitFor(
+        harness, [] { return !GameManager::playerHasDied; }, 5.0));
     EXPECT_FALSE(run->gameOverPanel->activeSelf());
     EXPECT_EQ(harness.engine().time().timeScale(), 1.0f);
     EXPECT_TRUE(run->isRunnerImmune());
@@ -61,7 +65,8 @@ TEST_F(DesktopRevive, WatchAnAdOnTheGameOverPanelRevivesTheRunner) {
 
 TEST_F(DesktopRevive, AnAdvertClosedEarlyLeavesTheRunnerDeadAndTheButtonSaysWhenTheNextIsLoading) {
     network->setSettings({.loadDelaySeconds = 30.0, .countdownSeconds = 1.0});
-    ASSERT_TRUE(testsupport::WaitFor(harness, [] { return AdManager::Instance->IsAdvertReady(); }, 5.0));
+    ASSERT_TRUE(testsupport::WaitFor(
+        harness, [] { return AdManager::Instance->IsAdvertReady(); }, 5.0));
     run->DoObstacleHit(Constants::EVIL_POT);
     harness.Step();
     ASSERT_TRUE(e2e::TapObject(harness, "SaveMeWatchAdButton"));

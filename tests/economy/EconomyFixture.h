@@ -41,7 +41,8 @@ class EconomyFixture : public ::testing::Test {
         harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
         auto made = platform::Services::InMemory();
         auto fakeStore = std::make_unique<platform::FakeStore>();
-        for (const char* id : {"cowry_10", "cowry_25", "cowry_55", "cowry_100", "cowry_225", "cowry_350"})
+        for (const char* id :
+             {"cowry_10", "cowry_25", "cowry_55", "cowry_100", "cowry_225", "cowry_350"})
             fakeStore->prices[id] = std::string("NGN ") + id;
         store = fakeStore.get();
         made->store = std::move(fakeStore);
@@ -50,11 +51,13 @@ class EconomyFixture : public ::testing::Test {
         made->advertSdk = std::move(fakeAdverts);
         services = &platform::Services::Install(harness.engine(), std::move(made));
         services->webApi.baseUrl = server.baseUrl();
-        harness.engine().scenes().Register("ShopTestScene", [this](engine::Engine& e) { BuildScreen(e); });
+        harness.engine().scenes().Register("ShopTestScene",
+                                           [this](engine::Engine& e) { BuildScreen(e); });
         ASSERT_TRUE(harness.Load("ShopTestScene"));
         GameController::instance->isSfxOn = true;
-        auto create = Api().Post(Api().BaseUrl(), "player_create.php",
-                                 online::RecordValues{.playerId = PLAYER_ID, .username = "Ada"}.Form(), "");
+        auto create =
+            Api().Post(Api().BaseUrl(), "player_create.php",
+                       online::RecordValues{.playerId = PLAYER_ID, .username = "Ada"}.Form(), "");
         ASSERT_TRUE(Await(create));
         ASSERT_EQ(Api().Judge(*create), online::ReplyKind::Success) << create->getText();
         ASSERT_TRUE(online::ApplyRecordReply(create->getText(), player())) << create->getText();
@@ -71,7 +74,9 @@ class EconomyFixture : public ::testing::Test {
             counters[item.kind] = &uikit::Label(canvas, "Count " + std::string(item.name), "",
                                                 uikit::Place::FromTop(10, {10, 10}), 10);
         }
-        engine::GameObject& area = uikit::Panel(canvas, "ShopArea", uikit::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {0, -300}}, {0, 0, 0, 0});
+        engine::GameObject& area = uikit::Panel(
+            canvas, "ShopArea", uikit::Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {0, -300}},
+            {0, 0, 0, 0});
         BuildShopPage(e, area, counters);
     }
 
@@ -96,16 +101,18 @@ class EconomyFixture : public ::testing::Test {
         return sound && sound->mySecondAudio ? sound->mySecondAudio->oneShotCount() : 0;
     }
     bool Await(const std::shared_ptr<engine::WebRequest>& request) {
-        return testsupport::WaitFor(harness, [&] { return request->isDone(); }, 5.0);
+        return testsupport::WaitFor(
+            harness, [&] { return request->isDone(); }, 5.0);
     }
     // Runs frames until no record post of the shop or of the packs is outstanding.
     bool Settle() {
-        return testsupport::WaitFor(harness, [&] { return !Shop().isWorking && !Packs().isWorking; }, 5.0);
+        return testsupport::WaitFor(
+            harness, [&] { return !Shop().isWorking && !Packs().isWorking; }, 5.0);
     }
     // The record the server keeps for the player.
     online::RecordValues Stored() {
-        auto request = Api().Post(Api().BaseUrl(), "player_create.php", online::RecordValues{.playerId = PLAYER_ID}.Form(),
-                                  PLAYER_ID);
+        auto request = Api().Post(Api().BaseUrl(), "player_create.php",
+                                  online::RecordValues{.playerId = PLAYER_ID}.Form(), PLAYER_ID);
         online::RecordValues stored;
         EXPECT_TRUE(Await(request));
         EXPECT_TRUE(online::ParseRecordReply(request->getText(), stored)) << request->getText();

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "content/MenuPages.h"
 #include "content/ui/PrizeWheelFace.h"
@@ -21,8 +20,10 @@ namespace economytest {
 inline void RegisterMenu(engine::Engine& engine, std::function<void(DailyReward&)> tune = {}) {
     engine.scenes().Register("Menu", [tune](engine::Engine& e) {
         engine::GameObject& canvas = uikit::Canvas(e, "Canvas");
-        engine::GameObject& slot = uikit::Panel(canvas, "Slot", uikit::Place::Centered({0, 0}, {500, 140}), {0, 0, 0, 0});
-        engine::GameObject& overlay = uikit::Panel(canvas, "Overlay", uikit::Place::Fill(), {0, 0, 0, 0});
+        engine::GameObject& slot =
+            uikit::Panel(canvas, "Slot", uikit::Place::Centered({0, 0}, {500, 140}), {0, 0, 0, 0});
+        engine::GameObject& overlay =
+            uikit::Panel(canvas, "Overlay", uikit::Place::Fill(), {0, 0, 0, 0});
         BuildDailyReward(e, slot, overlay, CounterWidgets{});
         if (tune) tune(*e.FindObjectOfType<DailyReward>());
     });
@@ -36,7 +37,8 @@ inline std::string SegmentUnderPointer(const engine::Component& wheel) {
     auto prizes = SpinnerPrizes();
     int count = static_cast<int>(prizes.size());
     int index = static_cast<int>(std::lround(turned / (360.0f / static_cast<float>(count))));
-    return std::string(prizes[static_cast<std::size_t>(((index % count) + count) % count)].segmentName);
+    return std::string(
+        prizes[static_cast<std::size_t>(((index % count) + count) % count)].segmentName);
 }
 
 /// Runs frames until the wheel's reward panel opens; false when it did not within a long spin.

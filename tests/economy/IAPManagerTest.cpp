@@ -19,15 +19,21 @@ class CowryPacks : public EconomyFixture {
 }  // namespace
 
 TEST_F(CowryPacks, TheStoresSixPricesArePublishedInPackOrderAndShownOnThePackButtons) {
-    const std::vector<std::string> expected{"NGN cowry_10", "NGN cowry_25", "NGN cowry_55",
+    const std::vector<std::string> expected{"NGN cowry_10",  "NGN cowry_25",  "NGN cowry_55",
                                             "NGN cowry_100", "NGN cowry_225", "NGN cowry_350"};
     EXPECT_EQ(Packs().publishedPrices(), expected);
     Shop().ShowCowry();
     harness.Step();
     std::vector<std::string> shown;
-    for (const char* name : {"CowryPack10", "CowryPack25", "CowryPack55", "CowryPack100", "CowryPack225", "CowryPack350"}) {
+    for (const char* name : {"CowryPack10", "CowryPack25", "CowryPack55", "CowryPack100",
+                             "CowryPack225", "CowryPack350"}) {
         engine::GameObject* card = engine::GameObject::Find(name);
-        shown.push_back(card->transform().Find("PriceRow")->Find("Price")->gameObject().GetComponent<engine::Text>()->text);
+        shown.push_back(card->transform()
+                            .Find("PriceRow")
+                            ->Find("Price")
+                            ->gameObject()
+                            .GetComponent<engine::Text>()
+                            ->text);
     }
     EXPECT_EQ(shown, expected) << "a screen opened after the store was ready shows the prices kept";
 }
@@ -105,7 +111,8 @@ TEST_F(CowryPacks, AFailedPostTellsThePlayerAndTheNextPostOfAnyScreenCompletesTh
     harness.Step();
     ASSERT_TRUE(Settle());
     harness.Step();
-    EXPECT_EQ(store->consumed, std::vector<std::string>{"t-100"}) << "the shop's post carried the cowries";
+    EXPECT_EQ(store->consumed, std::vector<std::string>{"t-100"})
+        << "the shop's post carried the cowries";
     EXPECT_TRUE(Packs().ledger().entries().empty());
     EXPECT_EQ(Stored().counts[Item(ItemKind::Cowrie).recordSlot], 100);
 }
@@ -127,12 +134,14 @@ TEST_F(CowryPacks, NothingIsCreditedBeforeSignIn) {
 TEST_F(CowryPacks, RestoringIsForApplePlatformsOnly) {
     harness.engine().application().setPlatform(engine::RuntimePlatform::Android);
     Packs().RestorePurchases();
-    EXPECT_TRUE(harness.Logged("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
+    EXPECT_TRUE(
+        harness.Logged("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
     harness.engine().application().setPlatform(engine::RuntimePlatform::IPhonePlayer);
     Packs().RestorePurchases();
     EXPECT_TRUE(harness.Logged("RestorePurchases started ..."));
-    EXPECT_TRUE(harness.Logged(
-        "RestorePurchases continuing: True. If no further messages, no purchases available to restore."));
+    EXPECT_TRUE(
+        harness.Logged("RestorePurchases continuing: True. If no further messages, no purchases "
+                       "available to restore."));
 }
 
 TEST_F(CowryPacks, BuyingBeforeTheStoreIsReadyOnlyLogs) {

@@ -43,19 +43,22 @@ std::vector<int> CountsWith(std::vector<int> counts, const std::string& segment)
 // The main menu's daily reward spun and collected against a real dusk-server, for a player whose
 // record the server keeps.
 class DailyWheel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(server.running());
         harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
         services = &platform::Services::Install(harness.engine(), platform::Services::InMemory());
         services->webApi.baseUrl = server.baseUrl();
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
-        online::RecordValues record{.playerId = "spinner-1", .username = "Ife", .playerLoginType = "google_play_games"};
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        online::RecordValues record{
+            .playerId = "spinner-1", .username = "Ife", .playerLoginType = "google_play_games"};
         online::WebApi api(harness.engine());
         auto created = api.Post(api.BaseUrl(), "player_create.php", record.Form(), record.playerId);
         ASSERT_TRUE(Wait([&] { return created->isDone(); }));
         api.Judge(*created);
-        ASSERT_TRUE(online::ApplyRecordReply(created->getText(), *PlayerData::instance)) << created->getText();
+        ASSERT_TRUE(online::ApplyRecordReply(created->getText(), *PlayerData::instance))
+            << created->getText();
     }
 
     DailyReward& Open() {
@@ -63,15 +66,18 @@ protected:
         harness.Step(2);
         return *harness.engine().FindObjectOfType<DailyReward>();
     }
-    bool Wait(const std::function<bool()>& done) { return testsupport::WaitFor(harness, done, 10.0); }
+    bool Wait(const std::function<bool()>& done) {
+        return testsupport::WaitFor(harness, done, 10.0);
+    }
     bool Settled(DailyReward& reward) {
-        return Wait([&] { return !reward.isWorking && reward.timeLabel->text != "Checking the time"; });
+        return Wait(
+            [&] { return !reward.isWorking && reward.timeLabel->text != "Checking the time"; });
     }
 
     online::RecordValues Stored() {
         online::WebApi api(harness.engine());
-        auto request = api.Post(api.BaseUrl(), "player_create.php", online::RecordValues{.playerId = "spinner-1"}.Form(),
-                                "spinner-1");
+        auto request = api.Post(api.BaseUrl(), "player_create.php",
+                                online::RecordValues{.playerId = "spinner-1"}.Form(), "spinner-1");
         online::RecordValues stored;
         EXPECT_TRUE(Wait([&] { return request->isDone(); }));
         EXPECT_TRUE(online::ParseRecordReply(request->getText(), stored)) << request->getText();
@@ -82,7 +88,9 @@ protected:
         return std::vector<int>(std::begin(stored.counts), std::end(stored.counts));
     }
     PlayerData& player() { return *PlayerData::instance; }
-    SpinnerPointer& Pointer() { return *engine::GameObject::FindWithTag("ThePointer")->GetComponent<SpinnerPointer>(); }
+    SpinnerPointer& Pointer() {
+        return *engine::GameObject::FindWithTag("ThePointer")->GetComponent<SpinnerPointer>();
+    }
 
     testsupport::LocalServer server{DUSK_SERVER};
     engine::SceneHarness harness;
@@ -120,7 +128,8 @@ TEST_F(DailyWheel, StopsOnTheSegmentUnderThePointerAndGrantsItOnce) {
         EXPECT_EQ(reward.timeLabel->text, "NOT READY");
     }
     auto& events = dynamic_cast<platform::RecordingAnalytics&>(*services->analytics).events;
-    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(Constants::DAILY_SPINNER_TAP)), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(Constants::DAILY_SPINNER_TAP)),
+              3);
 }
 
 TEST_F(DailyWheel, AFailedPostKeepsThePrizeAndCanBeTriedAgain) {
@@ -137,7 +146,8 @@ TEST_F(DailyWheel, AFailedPostKeepsThePrizeAndCanBeTriedAgain) {
     EXPECT_TRUE(reward.retryPostButton->gameObject().activeSelf());
     EXPECT_TRUE(reward.closeRewardPanelButton->gameObject().activeSelf());
     EXPECT_EQ(Counts(player()), CountsWith(before, prize)) << "the prize stays in the profile";
-    EXPECT_EQ(reward.timeLabel->text, DailyReward::TIME_UNKNOWN_TEXT) << "nor could the claim's time be read";
+    EXPECT_EQ(reward.timeLabel->text, DailyReward::TIME_UNKNOWN_TEXT)
+        << "nor could the claim's time be read";
 
     ASSERT_TRUE(server.Restart());
     ASSERT_TRUE(reward.retryPostButton->Click());
@@ -185,7 +195,8 @@ void RegisterManagerWheel(engine::Engine& engine) {
         engine::GameObject& canvas = uikit::Canvas(e, "Canvas");
         uikit::WheelFace face = uikit::PrizeWheelFace(canvas, {0, 0}, 400);
         auto& manager = face.wheel->AddComponent<Manager>();
-        manager.spinButton = &uikit::Button(canvas, "SpinButton", "SPIN", uikit::Place::Centered({0, -600}, {400, 150}));
+        manager.spinButton = &uikit::Button(canvas, "SpinButton", "SPIN",
+                                            uikit::Place::Centered({0, -600}, {400, 150}));
         engine::Ref<Manager> self(&manager);
         manager.spinButton->AddListener([self] { self->SpinWheel(); });
         uikit::PrizeRewardPanel(canvas, face, manager);
@@ -200,16 +211,18 @@ std::string EmptyRecordReply() {
 }
 
 class ManagerWheel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto client = std::make_unique<testsupport::CannedWebClient>();
         client->Reply(200, EmptyRecordReply());
         web = client.get();
         harness.engine().SetWebClient(std::move(client));
-        auto& services = platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        auto& services =
+            platform::Services::Install(harness.engine(), platform::Services::InMemory());
         services.webApi.baseUrl = "http://main.test/apis/";
         services.webApi.secondaryBaseUrl = "http://second.test/apis/";
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
     }
 
     // Spins the manager's wheel to its stop and collects; the record post's address.
@@ -220,7 +233,8 @@ protected:
         harness.Step();
         auto& manager = *harness.engine().FindObjectOfType<Manager>();
         EXPECT_TRUE(SpinToStop(harness, manager));
-        EXPECT_EQ(harness.engine().settings().GetString(keys::TIMER), keys::STANDBY) << "the spin is the claim";
+        EXPECT_EQ(harness.engine().settings().GetString(keys::TIMER), keys::STANDBY)
+            << "the spin is the claim";
         EXPECT_TRUE(manager.spinRewardPanelDismissButton->Click());
         harness.Step(2);
         EXPECT_TRUE(harness.Logged("Job was completed"));
@@ -273,9 +287,11 @@ TEST(DailySpinner, TurnsInPhysicsStepsGrantsNothingAndSpinsAgainAtAnyTime) {
     DailySpinner* spinner = nullptr;
     harness.Build([&](engine::Engine& e) {
         engine::GameObject& canvas = uikit::Canvas(e, "Canvas");
-        engine::GameObject& wheel = uikit::Panel(canvas, "Wheel", uikit::Place::Centered({0, 0}, {400, 400}), {1, 1, 1, 1});
+        engine::GameObject& wheel =
+            uikit::Panel(canvas, "Wheel", uikit::Place::Centered({0, 0}, {400, 400}), {1, 1, 1, 1});
         spinner = &wheel.AddComponent<DailySpinner>();
-        spinner->SpinButton = &uikit::Button(canvas, "SpinButton", "SPIN", uikit::Place::Centered({0, -400}, {300, 120}));
+        spinner->SpinButton = &uikit::Button(canvas, "SpinButton", "SPIN",
+                                             uikit::Place::Centered({0, -400}, {300, 120}));
     });
     harness.Step(10);
     EXPECT_FLOAT_EQ(spinner->multiplier, 0.0f) << "at rest before a spin";

@@ -46,10 +46,16 @@ TEST_F(ShopTest, EveryPurchaseChargesItsPriceGrantsItsItemsAndIsConfirmedByTheSe
     using enum ItemKind;
     const std::vector<Case> cases{
         {"AsaPack0", 1, [](PlayerData& p) { SetCountOf(p, Cowrie, 5); },
-         [](PlayerData& p) { EXPECT_EQ(CountOf(p, Cowrie), 0); EXPECT_EQ(CountOf(p, Asa), 7000); },
+         [](PlayerData& p) {
+             EXPECT_EQ(CountOf(p, Cowrie), 0);
+             EXPECT_EQ(CountOf(p, Asa), 7000);
+         },
          "You have purchased 7000 ASA", Constants::ASA_PURCHASE_COWRY_5},
         {"AsaPack5", 1, [](PlayerData& p) { SetCountOf(p, Cowrie, 1051); },
-         [](PlayerData& p) { EXPECT_EQ(CountOf(p, Cowrie), 1); EXPECT_EQ(CountOf(p, Asa), 1500000); },
+         [](PlayerData& p) {
+             EXPECT_EQ(CountOf(p, Cowrie), 1);
+             EXPECT_EQ(CountOf(p, Asa), 1500000);
+         },
          "You have purchased 1500000 ASA", Constants::ASA_PURCHASE_COWRY_1050},
         {"OsusuPro", 2, [](PlayerData& p) { SetCountOf(p, Cowrie, 9); },
          [](PlayerData& p) {
@@ -68,26 +74,39 @@ TEST_F(ShopTest, EveryPurchaseChargesItsPriceGrantsItsItemsAndIsConfirmedByTheSe
          },
          "You have purchased MEGA OSUSU", Constants::BUY_OSUSU_MEGA},
         {"Osusu10", 2, [](PlayerData& p) { SetCountOf(p, Cowrie, 2); },
-         [](PlayerData& p) { EXPECT_EQ(CountOf(p, Cowrie), 0); EXPECT_EQ(CountOf(p, SuperSandals), 2); },
+         [](PlayerData& p) {
+             EXPECT_EQ(CountOf(p, Cowrie), 0);
+             EXPECT_EQ(CountOf(p, SuperSandals), 2);
+         },
          "You have purchased OSUSU 1.0", Constants::BUY_OSUSU_10},
         {"Buycoconut", 0, [](PlayerData& p) { SetCountOf(p, Asa, 400); },
-         [](PlayerData& p) { EXPECT_EQ(CountOf(p, Asa), 0); EXPECT_EQ(CountOf(p, Coconut), 1); },
+         [](PlayerData& p) {
+             EXPECT_EQ(CountOf(p, Asa), 0);
+             EXPECT_EQ(CountOf(p, Coconut), 1);
+         },
          "You have purchased a Coconut", Constants::BUY_COCONUT},
         {"Buydivine broomstick", 0, [](PlayerData& p) { SetCountOf(p, Asa, 3000); },
          [](PlayerData& p) { EXPECT_EQ(CountOf(p, DivineBroomstick), 1); },
          "You have Purchased Divine Broomstick", Constants::BUY_DIVINE_BROOMSTICK},
         {"Buyphoenix feather", 0, [](PlayerData& p) { SetCountOf(p, Asa, 2600); },
-         [](PlayerData& p) { EXPECT_EQ(CountOf(p, Asa), 100); EXPECT_EQ(CountOf(p, PhoenixFeather), 1); },
+         [](PlayerData& p) {
+             EXPECT_EQ(CountOf(p, Asa), 100);
+             EXPECT_EQ(CountOf(p, PhoenixFeather), 1);
+         },
          "You have purchased Phoenix Feather", Constants::BUY_PHOENIX_FEATHER},
         {"Upgradefeather", 0, [](PlayerData& p) { SetCountOf(p, Asa, 750); },
-         [](PlayerData& p) { EXPECT_EQ(UpgradeLevelOf(p, Feather), 1); EXPECT_EQ(CountOf(p, Asa), 0); },
+         [](PlayerData& p) {
+             EXPECT_EQ(UpgradeLevelOf(p, Feather), 1);
+             EXPECT_EQ(CountOf(p, Asa), 0);
+         },
          "You have upgraded your Feather", Constants::UPGRADE_FEATHER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         // A fresh profile on the server for every case.
         ASSERT_TRUE(online::ApplyRecordReply(
-            "Success|Ada|google_play_games|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|" + std::string(PLAYER_ID),
+            "Success|Ada|google_play_games|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|" +
+                std::string(PLAYER_ID),
             player()));
         c.before(player());
         Open(c.tab);
@@ -104,7 +123,8 @@ TEST_F(ShopTest, EveryPurchaseChargesItsPriceGrantsItsItemsAndIsConfirmedByTheSe
         EXPECT_EQ(Counter(ItemKind::Cowrie), std::to_string(CountOf(player(), Cowrie)));
         EXPECT_EQ(Counter(ItemKind::Asa), std::to_string(CountOf(player(), Asa)));
         online::RecordValues stored = Stored();
-        EXPECT_EQ(stored.counts[Item(Cowrie).recordSlot], CountOf(player(), Cowrie)) << "the server keeps it";
+        EXPECT_EQ(stored.counts[Item(Cowrie).recordSlot], CountOf(player(), Cowrie))
+            << "the server keeps it";
         EXPECT_EQ(stored.counts[Item(Asa).recordSlot], CountOf(player(), Asa));
         DismissMessage();
         Shop().ShowAsa();
@@ -152,7 +172,8 @@ TEST_F(ShopTest, AnUpgradeAtLevelFourCostsTwelveThousandAndThenShowsTheLastLevel
     EXPECT_EQ(UpgradeLevelOf(player(), ItemKind::SuperSandals), 5);
     EXPECT_EQ(Message(), "You have upgraded your Super Sandals");
     EXPECT_EQ(Shop().sandalsPriceText->text, "24000");
-    EXPECT_EQ(LevelPanelsShown(Shop().secondsPanelSandals), (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(LevelPanelsShown(Shop().secondsPanelSandals),
+              (std::vector<bool>{false, false, false, false, false, true}));
     SetCountOf(player(), ItemKind::Asa, 100000);
     Press("Upgradesuper sandals");
     EXPECT_EQ(Message(), "Max Level\nYou cannot upgrade");
@@ -191,7 +212,8 @@ TEST_F(ShopTest, AFailedPostNeitherChargesTheSameLevelTwiceNorLiftsALevelPastFiv
     server.Stop();
     Press("Upgradebroomstick");
     EXPECT_EQ(Message(), "Purchase Unsuccessful!\nPlease check your internet connection");
-    EXPECT_EQ(UpgradeLevelOf(player(), ItemKind::Broomstick), 5) << "the profile keeps the purchase";
+    EXPECT_EQ(UpgradeLevelOf(player(), ItemKind::Broomstick), 5)
+        << "the profile keeps the purchase";
     EXPECT_EQ(CountOf(player(), ItemKind::Asa), 88000);
     Press("Upgradebroomstick");
     EXPECT_EQ(Message(), "Max Level\nYou cannot upgrade") << "the level is read from the profile";

@@ -10,13 +10,15 @@
 namespace {
 
 class SpinnerPrizeTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
     }
     std::vector<int> Counts() {
         std::vector<int> counts;
-        for (const auto& item : ItemKinds()) counts.push_back(CountOf(*PlayerData::instance, item.kind));
+        for (const auto& item : ItemKinds())
+            counts.push_back(CountOf(*PlayerData::instance, item.kind));
         return counts;
     }
     engine::SceneHarness harness;

@@ -12,7 +12,9 @@ namespace {
 
 PlayerData& AddProfile(engine::SceneHarness& harness) {
     PlayerData* added = nullptr;
-    harness.Build([&](engine::Engine& e) { added = &e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+    harness.Build([&](engine::Engine& e) {
+        added = &e.CreateObject("PlayerData").AddComponent<PlayerData>();
+    });
     return *added;
 }
 
@@ -45,9 +47,12 @@ TEST(ItemKinds, EachKindReadsAndWritesItsOwnCountAndLevel) {
         SetUpgradeLevelOf(profile, item.kind, 1 + static_cast<int>(item.upgradeSlot));
     }
     for (const auto& item : ItemKinds()) {
-        EXPECT_EQ(CountOf(profile, item.kind), 100 + static_cast<int>(item.recordSlot)) << item.name;
-        EXPECT_EQ((save.*item.getSavedCount)(), 200 + static_cast<int>(item.recordSlot)) << item.name;
-        EXPECT_EQ(UpgradeLevelOf(profile, item.kind), item.HasUpgradeLevel() ? 1 + static_cast<int>(item.upgradeSlot) : 0)
+        EXPECT_EQ(CountOf(profile, item.kind), 100 + static_cast<int>(item.recordSlot))
+            << item.name;
+        EXPECT_EQ((save.*item.getSavedCount)(), 200 + static_cast<int>(item.recordSlot))
+            << item.name;
+        EXPECT_EQ(UpgradeLevelOf(profile, item.kind),
+                  item.HasUpgradeLevel() ? 1 + static_cast<int>(item.upgradeSlot) : 0)
             << item.name;
     }
     EXPECT_EQ(profile.getNoOfCowrie(), 107);

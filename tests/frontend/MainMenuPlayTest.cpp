@@ -30,7 +30,8 @@ class MenuPlay : public OnlineFixture {
         OnlineFixture::SetUp();
         RegisterScenes(harness.engine());
         auto create = Api().PostCreate(
-            Api().BaseUrl(), online::RecordValues{.playerId = "gp-7", .username = "Ada"}.Form(), "gp-7");
+            Api().BaseUrl(), online::RecordValues{.playerId = "gp-7", .username = "Ada"}.Form(),
+            "gp-7");
         ASSERT_TRUE(Await(create));
         ASSERT_EQ(Api().Judge(*create), online::ReplyKind::Success) << create->getText();
         ASSERT_TRUE(online::ApplyRecordReply(create->getText(), player()));
@@ -101,7 +102,8 @@ TEST_F(MenuPlay, PlaySavesTheWholeRecordThenOpensTheRun) {
         << "the reply, as the server stored it, is applied";
 
     // A create for the same id hands back what the server keeps: exactly what the menu posted.
-    auto again = Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-7"}.Form(), "gp-7");
+    auto again =
+        Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-7"}.Form(), "gp-7");
     ASSERT_TRUE(Await(again));
     ASSERT_TRUE(online::IsReturning(again->getText())) << again->getText();
     online::RecordValues stored;

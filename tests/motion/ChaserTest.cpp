@@ -37,7 +37,8 @@ TEST(ChaserTest, DuringAnAttackTheChaserHoldsItsDistanceBehindTheRunner) {
     EXPECT_TRUE(anim.GetBool(flag));
     for (int frame = 0; frame < 95; ++frame) {
         run.harness().Step();
-        ASSERT_NEAR(Z(run.chaserObject()), Z(run.runner()) - ZuruzareChaserMotor::ATTACK_DISTANCE, 1e-3f)
+        ASSERT_NEAR(Z(run.chaserObject()), Z(run.runner()) - ZuruzareChaserMotor::ATTACK_DISTANCE,
+                    1e-3f)
             << "frame " << frame;
     }
     run.Step(0.2);

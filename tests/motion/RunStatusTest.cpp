@@ -33,7 +33,8 @@ TEST(RunStatus, TheMotorsAndHazardsReadTheRunControllerThroughIt) {
     EXPECT_TRUE(hazardcontact::RunnerIsImmune());
     run.run().runnerIsImmune = false;
     hazardcontact::ReportHit(Constants::EVIL_POT);
-    EXPECT_TRUE(run.run().playerHitCount > 0 || GameManager::playerHasDied) << "the hit reached the run controller";
+    EXPECT_TRUE(run.run().playerHitCount > 0 || GameManager::playerHasDied)
+        << "the hit reached the run controller";
 }
 
 TEST(RunStatus, WithoutARunControllerNothingHoldsTheRunnerAndHitsGoNowhere) {

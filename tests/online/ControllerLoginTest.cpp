@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "OnlineFixture.h"
 #include "content/SceneCatalog.h"
 #include "engine/ui/Button.h"
@@ -7,17 +12,12 @@
 #include "platform/gameservice/DesktopGameService.h"
 #include "platform/gameservice/FakeGameService.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 using engine::GameObject;
 
 namespace {
 
 class SignIn : public OnlineFixture {
-protected:
+  protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         auto fake = std::make_unique<platform::FakeGameService>("gp-42", "Ada");
@@ -32,13 +32,16 @@ protected:
         return *harness.engine().FindObjectOfType<ControllerLogin>();
     }
     bool ReachMenu() {
-        bool reached = StepRealTime([&] { return harness.engine().scenes().activeSceneName() == "MainMenuScene"; });
+        bool reached = StepRealTime(
+            [&] { return harness.engine().scenes().activeSceneName() == "MainMenuScene"; });
         if (!reached) {
             for (const auto& line : harness.engine().log().Lines()) ADD_FAILURE() << line;
         }
         return reached;
     }
-    bool StepRealTime(const std::function<bool()>& done) { return testsupport::WaitFor(harness, done, 5.0); }
+    bool StepRealTime(const std::function<bool()>& done) {
+        return testsupport::WaitFor(harness, done, 5.0);
+    }
     void Tap(engine::Button& button) { ASSERT_TRUE(button.Click()); }
 
     platform::FakeGameService* service = nullptr;
@@ -67,7 +70,8 @@ TEST_F(SignIn, FirstLaunchWaitsForATapThenCreatesTheRecordAndOpensTheMenu) {
     auto& events = AnalyticsEvents();
     EXPECT_EQ(events, (std::vector<std::string>{std::string(Constants::APP_LAUNCH)}));
     std::string secret = *Api().Secrets().Get("gp-42");
-    for (const auto& line : harness.engine().log().Lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const auto& line : harness.engine().log().Lines())
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(SignIn, LaterLaunchSignsInByItselfAndGetsTheStoredRecord) {
@@ -83,7 +87,8 @@ TEST_F(SignIn, LaterLaunchSignsInByItselfAndGetsTheStoredRecord) {
     OpenLogin();
     ASSERT_TRUE(ReachMenu());
     EXPECT_TRUE(harness.Logged("returninig"));
-    EXPECT_EQ(player().getNoOfCowrie(), 12) << "a returning player gets the progress kept on the server";
+    EXPECT_EQ(player().getNoOfCowrie(), 12)
+        << "a returning player gets the progress kept on the server";
 }
 
 TEST_F(SignIn, NetworkDownShowsTheErrorPanelAndATapRetriesWithoutAnotherPrompt) {
@@ -91,11 +96,13 @@ TEST_F(SignIn, NetworkDownShowsTheErrorPanelAndATapRetriesWithoutAnotherPrompt) 
     ControllerLogin& login = OpenLogin();
     Tap(*login.ButtonPlayGames);
     ASSERT_TRUE(StepRealTime([&] { return login.errorPanel->activeSelf(); }));
-    EXPECT_EQ(login.errorPanelText->text, "Unable to login!\nPlease check your network connection and try again");
+    EXPECT_EQ(login.errorPanelText->text,
+              "Unable to login!\nPlease check your network connection and try again");
     EXPECT_FALSE(login.loadingPanel->activeSelf());
     EXPECT_FALSE(login.isWorking);
     harness.Step(5);
-    EXPECT_EQ(harness.engine().scenes().activeSceneName(), "LoginScene") << "no new request by itself";
+    EXPECT_EQ(harness.engine().scenes().activeSceneName(), "LoginScene")
+        << "no new request by itself";
 
     Tap(*login.dismissErrorButton);
     EXPECT_FALSE(login.errorPanel->activeSelf());
@@ -126,7 +133,8 @@ TEST_F(SignIn, TheCreateCarriesAKeyKeptBeforeItIsSent) {
 
     // The server holds the key's hash: another device's create of the id is refused.
     services->secrets = std::make_unique<platform::MemorySecretStore>();
-    auto other = Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-42"}.Form(), "gp-42");
+    auto other = Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-42"}.Form(),
+                                  "gp-42");
     ASSERT_TRUE(Await(other));
     EXPECT_EQ(other->getStatusCode(), 403);
     EXPECT_NE(*Api().Secrets().Get("gp-42"), *secret) << "each device makes its own key";
@@ -136,7 +144,7 @@ namespace {
 
 // A store that cannot keep anything, like a data folder that cannot be written.
 class RefusingSecretStore : public platform::SecretStore {
-public:
+  public:
     std::optional<std::string> Get(std::string_view) const override { return std::nullopt; }
     bool Put(std::string_view, std::string_view) override { return false; }
 };
@@ -152,19 +160,22 @@ TEST_F(SignIn, AKeyThatCannotBeKeptSendsNoCreate) {
     EXPECT_FALSE(login.loadingPanel->activeSelf());
 
     services->secrets = std::make_unique<platform::MemorySecretStore>();
-    auto create = Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-42"}.Form(), "gp-42");
+    auto create = Api().PostCreate(Api().BaseUrl(),
+                                   online::RecordValues{.playerId = "gp-42"}.Form(), "gp-42");
     ASSERT_TRUE(Await(create));
-    EXPECT_TRUE(create->getText().starts_with("Success")) << "no record was made: " << create->getText();
+    EXPECT_TRUE(create->getText().starts_with("Success"))
+        << "no record was made: " << create->getText();
 }
 
 namespace {
 
 class ProtectedSignIn : public SignIn {
-protected:
+  protected:
     // Another device creates the record first, with its own key.
     void ClaimedElsewhere(const std::string& id) {
         services->secrets = std::make_unique<platform::MemorySecretStore>();
-        ASSERT_TRUE(Await(Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = id}.Form(), id)));
+        ASSERT_TRUE(Await(
+            Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = id}.Form(), id)));
         services->secrets = std::make_unique<platform::MemorySecretStore>();
         harness.engine().settings().SetInt("isFirstTime", 1);
     }
@@ -179,7 +190,8 @@ TEST_F(ProtectedSignIn, ARecordOfAnotherDeviceShowsTheTruthAndIsNotAskedForAgain
     EXPECT_EQ(login.protectedPanelText->text, ControllerLogin::PROTECTED_TEXT);
     EXPECT_FALSE(login.loadingPanel->activeSelf());
     EXPECT_TRUE(login.stopButton->gameObject().activeSelf()) << "the desktop may stop";
-    EXPECT_FALSE(login.newPlayerButton->gameObject().activeSelf()) << "this game service has no new identity";
+    EXPECT_FALSE(login.newPlayerButton->gameObject().activeSelf())
+        << "this game service has no new identity";
     harness.Step(120);
     int refusals = 0;
     for (const auto& line : harness.engine().log().Lines()) {
@@ -191,8 +203,9 @@ TEST_F(ProtectedSignIn, ARecordOfAnotherDeviceShowsTheTruthAndIsNotAskedForAgain
 }
 
 TEST_F(ProtectedSignIn, OnTheDesktopANewLocalPlayerStartsAfresh) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("dld-new-player-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    auto folder =
+        std::filesystem::temp_directory_path() /
+        ("dld-new-player-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(folder);
     services->gameService = std::make_unique<platform::DesktopGameService>(folder);
     services->gameService->Authenticate(nullptr);

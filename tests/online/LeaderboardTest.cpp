@@ -33,7 +33,8 @@ struct Row {
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << row.kind << " " << row.name << " '" << row.score << "' #" << row.rank << " " << row.reward;
+    return out << row.kind << " " << row.name << " '" << row.score << "' #" << row.rank << " "
+               << row.reward;
 }
 
 std::vector<Row> RowsOf(const engine::Ref<engine::GameObject>& list) {
@@ -44,15 +45,15 @@ std::vector<Row> RowsOf(const engine::Ref<engine::GameObject>& list) {
         kind = kind.substr(std::string("LeaderboardTileTemplate").size());
         kind = kind.substr(0, kind.find("(Clone)"));
         auto text = [](const engine::Ref<engine::Text>& t) { return t ? t->text : std::string(); };
-        rows.push_back({kind, text(tile->userNameText), text(tile->userScoreText), text(tile->userRankText),
-                        text(tile->rewardText)});
+        rows.push_back({kind, text(tile->userNameText), text(tile->userScoreText),
+                        text(tile->userRankText), text(tile->rewardText)});
     }
     return rows;
 }
 
 // The page against canned replies (this week, last week, the week's start), in that order.
 class CannedBoard : public ::testing::Test {
-protected:
+  protected:
     void Open(const std::string& thisWeek, const std::string& lastWeek,
               const std::string& weekStart = "12-21-2026/00:00:00") {
         auto client = std::make_unique<testsupport::CannedWebClient>();
@@ -62,7 +63,8 @@ protected:
         web = client.get();
         harness.engine().SetWebClient(std::move(client));
         platform::Services::Install(harness.engine(), platform::Services::InMemory());
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
         RegisterBoard(harness.engine(), [](Board& board) { board.utcNow = [] { return NOW; }; });
         ASSERT_TRUE(harness.Load("Board"));
         harness.Step(2);
@@ -84,17 +86,20 @@ TEST_F(CannedBoard, ThisWeekGivesTheMedalsAndThePlayersPlaceWithoutLoweringTheBe
     };
     for (Case c : {Case{0, 3}, Case{50, 50}}) {
         SCOPED_TRACE(c.bestBefore);
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
         PlayerData::instance->setUsername("c");
         PlayerData::instance->setHighScore(c.bestBefore);
         Open("Success;a:10;b:7;c:3", "");
-        EXPECT_EQ(RowsOf(board().thisWeekList), (std::vector<Row>{{"Gold", "a", "SCORE 10", "", ""},
-                                                                  {"Silver", "b", "SCORE 7", "", ""},
-                                                                  {"Bronze", "c", "SCORE 3", "", ""}}));
+        EXPECT_EQ(RowsOf(board().thisWeekList),
+                  (std::vector<Row>{{"Gold", "a", "SCORE 10", "", ""},
+                                    {"Silver", "b", "SCORE 7", "", ""},
+                                    {"Bronze", "c", "SCORE 3", "", ""}}));
         EXPECT_EQ(board().textPlayerRank->text, "#3 OF 3");
         EXPECT_EQ(player().getPlayerRank(), 3);
         EXPECT_EQ(player().getHighScore(), c.bestAfter);
-        EXPECT_EQ(web->sent()[0].url.substr(web->sent()[0].url.rfind('/') + 1), "leaderboard_two.php");
+        EXPECT_EQ(web->sent()[0].url.substr(web->sent()[0].url.rfind('/') + 1),
+                  "leaderboard_two.php");
         EXPECT_TRUE(harness.Logged("Success;a:10;b:7;c:3DONE IN FINISH FUNCTION"));
     }
 }
@@ -125,7 +130,8 @@ TEST_F(CannedBoard, CountdownShowsDaysHoursAndMinutesLeft) {
     EXPECT_EQ(board().timeThisWeek->text, "2D 0H 9M");
     EXPECT_EQ(board().timeLastWeek->text, "2D 0H 9M");
     EXPECT_EQ(Board::CountdownText(3 * 86400 + 4 * 3600 + 5 * 60 + 59), "3D 4H 5M");
-    EXPECT_EQ(Board::CountdownText(-30), "0D 0H 0M") << "past the end it waits at zero for the next week";
+    EXPECT_EQ(Board::CountdownText(-30), "0D 0H 0M")
+        << "past the end it waits at zero for the next week";
 }
 
 TEST_F(CannedBoard, UnreadableWeekStartLeavesTheCountdownAndOffersARetry) {
@@ -135,7 +141,8 @@ TEST_F(CannedBoard, UnreadableWeekStartLeavesTheCountdownAndOffersARetry) {
 }
 
 TEST_F(CannedBoard, AThirdPlaceOfLastWeekWithItsFlagTakenShowsRowsOnly) {
-    harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+    harness.Build(
+        [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
     PlayerData::instance->setPlayerId("me");
     Open("Success", "a:10:pa:0;b:7:pb:0;c:3:me:1;d:1:pd:0");
     EXPECT_EQ(RowsOf(board().lastWeekList).size(), 4u);
@@ -146,7 +153,7 @@ TEST_F(CannedBoard, AThirdPlaceOfLastWeekWithItsFlagTakenShowsRowsOnly) {
 // A week really played on a real server: the players run last week (the server's clock a week
 // back), then the server's clock comes to this week.
 class LastWeekPrize : public OnlineFixture {
-protected:
+  protected:
     void SetUp() override {
         server.Restart({"--clock-offset", "-604800"});
         OnlineFixture::SetUp();
@@ -163,17 +170,18 @@ protected:
 
     // A new player who ran `score` in the server's current week.
     void Join(const std::string& id, const std::string& name, int score) {
-        online::RecordValues record{.playerId = id, .username = name, .playerLoginType = "google_play_games"};
+        online::RecordValues record{
+            .playerId = id, .username = name, .playerLoginType = "google_play_games"};
         auto created = Api().PostCreate(server.baseUrl(), record.Form(), id);
         ASSERT_TRUE(Await(created));
         Api().Judge(*created);
         auto scored = Api().Post(server.baseUrl(), "highscore_update_fetch_two.php",
-                                           {{"player_id", id},
-                                            {"username", name},
-                                            {"player_login_type", "google_play_games"},
-                                            {"player_has_gotten_reward", "0"},
-                                            {"high_score", std::to_string(score)}},
-                                           id);
+                                 {{"player_id", id},
+                                  {"username", name},
+                                  {"player_login_type", "google_play_games"},
+                                  {"player_has_gotten_reward", "0"},
+                                  {"high_score", std::to_string(score)}},
+                                 id);
         ASSERT_TRUE(Await(scored));
         ASSERT_EQ(scored->getText(), "Success");
     }
@@ -182,17 +190,20 @@ protected:
         EXPECT_TRUE(harness.Load("Board"));
         Board& board = *harness.engine().FindObjectOfType<Board>();
         EXPECT_TRUE(testsupport::WaitFor(harness, [&] {
-            return !board.isWorking && !board.isWorkingLastWeek && (board.isWorkingCountDown || !board.errorMessageCountDown.empty());
+            return !board.isWorking && !board.isWorkingLastWeek &&
+                   (board.isWorkingCountDown || !board.errorMessageCountDown.empty());
         }));
         return board;
     }
 
     bool Claimed(Board& board) {
-        return testsupport::WaitFor(harness, [&] { return !board.isWorkingHighScore && !board.isWorkingU; });
+        return testsupport::WaitFor(harness,
+                                    [&] { return !board.isWorkingHighScore && !board.isWorkingU; });
     }
 
     std::string LastWeekList() {
-        auto request = Api().Post(server.baseUrl(), "leaderboard_one.php", {{"player_id", "me"}}, "me");
+        auto request =
+            Api().Post(server.baseUrl(), "leaderboard_one.php", {{"player_id", "me"}}, "me");
         EXPECT_TRUE(Await(request));
         return request->getText();
     }
@@ -206,8 +217,8 @@ TEST_F(LastWeekPrize, IsCreditedOnceAcrossVisitsAndClaimedOnce) {
     EXPECT_FALSE(first.osusuGold->activeSelf());
     EXPECT_EQ(first.highScoreForUpdate, 300);
     auto credited = [&] {
-        return std::vector<int>{player().getNoOfSuperSandals(), player().getNoOfGroundnutPeel(), player().getNoOfCowrie(),
-                                player().getNoOfAsa()};
+        return std::vector<int>{player().getNoOfSuperSandals(), player().getNoOfGroundnutPeel(),
+                                player().getNoOfCowrie(), player().getNoOfAsa()};
     };
     EXPECT_EQ(credited(), (std::vector<int>{2, 2, 2, 5000}));
 
@@ -222,7 +233,8 @@ TEST_F(LastWeekPrize, IsCreditedOnceAcrossVisitsAndClaimedOnce) {
     EXPECT_FALSE(second.winnigsPanel->activeSelf());
     EXPECT_TRUE(harness.Logged("Highscore updated"));
     EXPECT_TRUE(harness.Logged("DONE IN UPDATE PLAYER DATA FUNCTION"));
-    EXPECT_EQ(credited(), (std::vector<int>{2, 2, 2, 5000})) << "the stored record carries the prize";
+    EXPECT_EQ(credited(), (std::vector<int>{2, 2, 2, 5000}))
+        << "the stored record carries the prize";
     EXPECT_NE(LastWeekList().find("Chidi:300:me:1"), std::string::npos);
 
     Board& third = Visit();
@@ -275,7 +287,8 @@ TEST(LeaderboardListTileCash, MedalsAndCashLabelsGoToTheFirstThreePlaces) {
     LeaderboardListTile* tile = nullptr;
     harness.Build([&](engine::Engine& e) {
         engine::GameObject& canvas = uikit::Canvas(e, "Canvas");
-        engine::GameObject& row = uikit::Panel(canvas, "Row", uikit::Place::Centered({0, 0}, {800, 120}), {1, 1, 1, 1});
+        engine::GameObject& row =
+            uikit::Panel(canvas, "Row", uikit::Place::Centered({0, 0}, {800, 120}), {1, 1, 1, 1});
         tile = &row.AddComponent<LeaderboardListTile>();
         tile->userNameText = &uikit::Label(row, "Name", "", uikit::Place::Fill(), 40);
         tile->userScoreText = &uikit::Label(row, "Score", "", uikit::Place::Fill(), 40);
@@ -290,8 +303,10 @@ TEST(LeaderboardListTileCash, MedalsAndCashLabelsGoToTheFirstThreePlaces) {
         bool gold, silver, bronze, rankShown;
         const char* prize;
     };
-    for (Case c : {Case{1, true, false, false, false, "N15,000"}, Case{2, false, true, false, false, "N10,000"},
-                   Case{3, false, false, true, false, "N5,000"}, Case{8, false, false, false, true, "N5,000"}}) {
+    for (Case c : {Case{1, true, false, false, false, "N15,000"},
+                   Case{2, false, true, false, false, "N10,000"},
+                   Case{3, false, false, true, false, "N5,000"},
+                   Case{8, false, false, false, true, "N5,000"}}) {
         SCOPED_TRACE(c.rank);
         tile->SetUI("Ada", "77", "ignored", c.rank);
         EXPECT_EQ(tile->userNameText->text, "Ada");
@@ -300,14 +315,16 @@ TEST(LeaderboardListTileCash, MedalsAndCashLabelsGoToTheFirstThreePlaces) {
         EXPECT_EQ(tile->silverMedal->activeSelf(), c.silver);
         EXPECT_EQ(tile->bronzeMedal->activeSelf(), c.bronze);
         EXPECT_EQ(tile->userRankText->gameObject().activeSelf(), c.rankShown);
-        EXPECT_EQ(tile->prizeMoneyText->text, c.prize) << "a lower place keeps the prize text it had";
+        EXPECT_EQ(tile->prizeMoneyText->text, c.prize)
+            << "a lower place keeps the prize text it had";
         if (c.rankShown) EXPECT_EQ(tile->userRankText->text, "8");
     }
 }
 
 TEST_F(CannedBoard, ALongListScrollsAndShowsOnlyTheRowsInsideIt) {
     std::string reply = "Success";
-    for (int i = 1; i <= 40; ++i) reply += ";r" + std::to_string(i) + ":" + std::to_string(1000 - i);
+    for (int i = 1; i <= 40; ++i)
+        reply += ";r" + std::to_string(i) + ":" + std::to_string(1000 - i);
     Open(reply, "");
     auto visible = [&] {
         std::vector<int> ranks;
@@ -324,7 +341,8 @@ TEST_F(CannedBoard, ALongListScrollsAndShowsOnlyTheRowsInsideIt) {
     EXPECT_LT(first.back(), 40) << "rows below the list's foot are hidden";
 
     // A finger dragged up over the list brings later rows up.
-    auto* viewport = board().thisWeekList->transform().parent()->gameObject().GetComponent<engine::Widget>();
+    auto* viewport =
+        board().thisWeekList->transform().parent()->gameObject().GetComponent<engine::Widget>();
     glm::vec2 middle = viewport->ScreenRect().center();
     harness.input().Swipe(middle, middle + glm::vec2(0, 450), 6);
     harness.Step(8);

@@ -18,13 +18,14 @@
 
 // A headless game talking to a real dusk-server on 127.0.0.1 with a fresh database.
 class OnlineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(server.running()) << "dusk-server did not start";
         harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
         services = &platform::Services::Install(harness.engine(), platform::Services::InMemory());
         services->webApi.baseUrl = server.baseUrl();
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
     }
     PlayerData& player() { return *PlayerData::instance; }
     // The game's web API, as its screens reach it.
@@ -36,7 +37,8 @@ protected:
 
     // Runs frames until `request` is done (5 s of real time at most).
     bool Await(const std::shared_ptr<engine::WebRequest>& request) {
-        return testsupport::WaitFor(harness, [&] { return request->isDone(); }, 5.0);
+        return testsupport::WaitFor(
+            harness, [&] { return request->isDone(); }, 5.0);
     }
 
     testsupport::LocalServer server{DUSK_SERVER};

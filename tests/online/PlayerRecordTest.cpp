@@ -21,9 +21,10 @@ std::string Reply(const std::string& status, const std::string& tail = "") {
 }
 
 class ProfileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        harness.Build([](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("PlayerData").AddComponent<PlayerData>(); });
     }
     PlayerData& player() { return *PlayerData::instance; }
     engine::SceneHarness harness;
@@ -70,7 +71,8 @@ TEST_F(ProfileTest, MalformedRepliesApplyNothing) {
     notANumber.replace(notANumber.find("|900|"), 5, "|9x0|");
     std::string tooBig = Reply("Success");
     tooBig.replace(tooBig.find("|900|"), 5, "|99999999999|");
-    for (const std::string& bad : {shortReply, notANumber, tooBig, std::string("Forbidden"), std::string()}) {
+    for (const std::string& bad :
+         {shortReply, notANumber, tooBig, std::string("Forbidden"), std::string()}) {
         EXPECT_FALSE(online::ApplyRecordReply(bad, player())) << bad;
         EXPECT_EQ(player().getNoOfAsa(), 1000) << bad;
         EXPECT_EQ(player().getUsername(), "") << bad;
@@ -108,7 +110,8 @@ TEST(WebApiLists, LastWeekReadsIdsAndFlagsOfTheFirstSix) {
     EXPECT_EQ(entries[0].rewardFlag, "0");
     EXPECT_EQ(entries[1].rank, 2);
     EXPECT_EQ(entries[1].rewardFlag, "1");
-    auto seven = online::ParseLastWeekList("a:1:p:0;b:1:p:0;c:1:p:0;d:1:p:0;e:1:p:0;f:1:p:0;g:1:p7:0");
+    auto seven =
+        online::ParseLastWeekList("a:1:p:0;b:1:p:0;c:1:p:0;d:1:p:0;e:1:p:0;f:1:p:0;g:1:p7:0");
     ASSERT_EQ(seven.size(), 7u);
     EXPECT_EQ(seven[5].playerId, "p");
     EXPECT_EQ(seven[6].playerId, "") << "only the first six carry an id";
@@ -142,7 +145,8 @@ TEST_F(ProfileTest, EveryCountAndLevelTravelsUnderItsOwnKeyAndComesBackToItsOwnK
     for (const auto& field : sent.Form()) form[field.key] = field.value;
     std::string reply = "Success|Ada|google_play_games|0|0|0";
     for (const auto& field : sent.Form()) {
-        if (field.key.starts_with("no_of_") || field.key.starts_with("upgrade_level_")) reply += "|" + field.value;
+        if (field.key.starts_with("no_of_") || field.key.starts_with("upgrade_level_"))
+            reply += "|" + field.value;
     }
     reply += "|0|p1";
 
@@ -150,7 +154,8 @@ TEST_F(ProfileTest, EveryCountAndLevelTravelsUnderItsOwnKeyAndComesBackToItsOwnK
         SCOPED_TRACE(std::string(item.name));
         EXPECT_EQ(form[std::string(item.recordKey)], std::to_string(CountOf(player(), item.kind)));
         if (item.HasUpgradeLevel())
-            EXPECT_EQ(form[std::string(item.upgradeRecordKey)], std::to_string(UpgradeLevelOf(player(), item.kind)));
+            EXPECT_EQ(form[std::string(item.upgradeRecordKey)],
+                      std::to_string(UpgradeLevelOf(player(), item.kind)));
     }
     for (const ItemKindInfo& item : ItemKinds()) {
         SetCountOf(player(), item.kind, 0);
@@ -160,6 +165,7 @@ TEST_F(ProfileTest, EveryCountAndLevelTravelsUnderItsOwnKeyAndComesBackToItsOwnK
     for (const ItemKindInfo& item : ItemKinds()) {
         SCOPED_TRACE(std::string(item.name));
         EXPECT_EQ(CountOf(player(), item.kind), 100 + static_cast<int>(item.recordSlot));
-        if (item.HasUpgradeLevel()) EXPECT_EQ(UpgradeLevelOf(player(), item.kind), 1 + static_cast<int>(item.upgradeSlot));
+        if (item.HasUpgradeLevel())
+            EXPECT_EQ(UpgradeLevelOf(player(), item.kind), 1 + static_cast<int>(item.upgradeSlot));
     }
 }

@@ -16,7 +16,7 @@ online::RecordValues NewPlayer(const std::string& id, const std::string& name) {
 }
 
 class ServerProtocol : public OnlineFixture {
-protected:
+  protected:
     std::shared_ptr<engine::WebRequest> Create(const std::string& id, const std::string& name) {
         auto request = Api().PostCreate(Api().BaseUrl(), NewPlayer(id, name).Form(), id);
         EXPECT_TRUE(Await(request));
@@ -69,15 +69,18 @@ TEST_F(ServerProtocol, AnotherPlayersSecretOrNoneIsRefused) {
         store->Put("victim", secret);
         services->secrets = std::move(store);
         for (const char* endpoint : {"player_update.php", "player_create.php"}) {
-            auto request = Api().Post(Api().BaseUrl(), endpoint, NewPlayer("victim", "hijacked").Form(), "victim");
+            auto request = Api().Post(Api().BaseUrl(), endpoint,
+                                      NewPlayer("victim", "hijacked").Form(), "victim");
             ASSERT_TRUE(Await(request));
             EXPECT_EQ(request->getStatusCode(), 403) << endpoint;
-            EXPECT_EQ(Api().Judge(*request), ReplyKind::Other) << endpoint << ": " << request->getText();
+            EXPECT_EQ(Api().Judge(*request), ReplyKind::Other)
+                << endpoint << ": " << request->getText();
         }
     }
     // Without any secret the same holds.
     services->secrets = std::make_unique<platform::MemorySecretStore>();
-    auto anonymous = Api().Post(Api().BaseUrl(), "player_update.php", NewPlayer("victim", "x").Form(), "victim");
+    auto anonymous =
+        Api().Post(Api().BaseUrl(), "player_update.php", NewPlayer("victim", "x").Form(), "victim");
     ASSERT_TRUE(Await(anonymous));
     EXPECT_EQ(anonymous->getStatusCode(), 403);
 }

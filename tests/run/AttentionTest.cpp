@@ -35,7 +35,8 @@ TEST(RunAttention, LosingTheFocusWhileRunningComesBackPausedWithTheMenuUp) {
     fixture.engine().ApplicationPaused(true);
     EXPECT_TRUE(GameManager::gamePaused);
     EXPECT_TRUE(Shown(fixture.run().pausePanel));
-    EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f) << "not one frame runs on when it comes back";
+    EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f)
+        << "not one frame runs on when it comes back";
     fixture.engine().ApplicationPaused(false);
     const double at = fixture.gameTime();
     fixture.StepSeconds(1.0);
@@ -64,7 +65,8 @@ TEST(RunAttention, ResumeCountsDownOnTheRealClockBeforeTimeRunsAgain) {
     std::string seen;
     for (int frame = 0; frame < 240 && GameManager::gamePaused; ++frame) {
         const engine::Text& number = *fixture.run().resumeCountdownText;
-        if (number.gameObject().activeSelf() && (seen.empty() || seen.back() != number.text.back())) seen += number.text;
+        if (number.gameObject().activeSelf() && (seen.empty() || seen.back() != number.text.back()))
+            seen += number.text;
         fixture.harness().Step();
     }
     EXPECT_EQ(seen, "321");
@@ -88,7 +90,8 @@ TEST(RunAttention, LosingTheFocusDuringTheCountdownBringsTheMenuBack) {
 }
 
 TEST(RunAttention, TheCaughtRunnerFallsAndARevivedOneStandsAgain) {
-    RunFixture fixture({.profile = [](PlayerData& p) { p.setNoOfCowrie(2); }, .hazardsTouch = false});
+    RunFixture fixture(
+        {.profile = [](PlayerData& p) { p.setNoOfCowrie(2); }, .hazardsTouch = false});
     fixture.StepUntilGameTime(1.0);
     EXPECT_FALSE(Fallen(fixture));
     fixture.run().DoObstacleHit(Constants::EVIL_POT);

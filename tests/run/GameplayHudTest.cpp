@@ -129,8 +129,8 @@ class TextWidths {
         if (opened) TTF_Quit();
     }
     float Of(const engine::Text& text) {
-        std::string file = std::string(DLD_FONT_DIR) +
-                           (text.bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        std::string file =
+            std::string(DLD_FONT_DIR) + (text.bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
         TTF_Font* font = TTF_OpenFont(file.c_str(), static_cast<int>(text.fontSize));
         if (!font) {
             ADD_FAILURE() << "no font " << file;
@@ -169,11 +169,15 @@ TEST(GameplayHud, EveryCounterAndLabelFitsItsChipOrButton) {
         // Room wanted on either side of the text, in canvas units.
         float room;
     };
-    engine::Text* items =
-        Named("InventoryButton").transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+    engine::Text* items = Named("InventoryButton")
+                              .transform()
+                              .Find("Label")
+                              ->gameObject()
+                              .GetComponent<engine::Text>();
     for (Fit fit : {Fit{run.playerRankText.get(), 0.0f}, Fit{items, 12.0f},
                     Fit{run.coconutItemText.get(), 0.0f}}) {
         SCOPED_TRACE(fit.text->text);
-        EXPECT_LE(widths.Of(*fit.text) + 2.0f * fit.room, engine::Widget::Of(fit.text->gameObject()).size().x);
+        EXPECT_LE(widths.Of(*fit.text) + 2.0f * fit.room,
+                  engine::Widget::Of(fit.text->gameObject()).size().x);
     }
 }

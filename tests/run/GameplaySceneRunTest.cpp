@@ -112,7 +112,8 @@ class Flights : public GameplaySceneRun {
         motor = run->playerMotor.get();
     }
     void OpenItems() {
-        ASSERT_TRUE(engine::GameObject::Find("InventoryButton")->GetComponent<engine::Button>()->Click());
+        ASSERT_TRUE(
+            engine::GameObject::Find("InventoryButton")->GetComponent<engine::Button>()->Click());
         harness.Step();
     }
     void StepTo(double seconds) {
@@ -172,5 +173,6 @@ TEST_F(Flights, ABroomstickDuringThePhoenixStartLandsAtTheGroundSpeed) {
     ExpectLanded(groundSpeed, groundGravity);
     StepTo(9.0);
     EXPECT_TRUE(motor->isGrounded());
-    EXPECT_NEAR(motor->getPlayerSpeed(), groundSpeed, SPEED_GROWTH) << "not stuck at the phoenix's 50";
+    EXPECT_NEAR(motor->getPlayerSpeed(), groundSpeed, SPEED_GROWTH)
+        << "not stuck at the phoenix's 50";
 }

@@ -83,11 +83,13 @@ TEST(RunEnd, RepliesThatAreNotAStoredRecordApplyNothingAndKeepTheGameOverPanel) 
         const char* name;
         std::string reply;
     };
-    for (const Case& c : {Case{"returning", StoredRecord("Returning", 5)},
-                          Case{"success without the record", std::string("Success|Ada|google_play_games|0")},
-                          Case{"refusal", std::string("Error: forbidden")}}) {
+    for (const Case& c :
+         {Case{"returning", StoredRecord("Returning", 5)},
+          Case{"success without the record", std::string("Success|Ada|google_play_games|0")},
+          Case{"refusal", std::string("Error: forbidden")}}) {
         SCOPED_TRACE(c.name);
-        RunFixture fixture({.profile = [](PlayerData& p) { p.setNoOfAsa(1000); }, .hazardsTouch = false});
+        RunFixture fixture(
+            {.profile = [](PlayerData& p) { p.setNoOfAsa(1000); }, .hazardsTouch = false});
         auto canned = std::make_unique<testsupport::CannedWebClient>();
         canned->Reply(200, c.reply);
         canned->Reply(200, "Success");
@@ -98,7 +100,8 @@ TEST(RunEnd, RepliesThatAreNotAStoredRecordApplyNothingAndKeepTheGameOverPanel) 
         std::string scene = fixture.engine().scenes().activeSceneName();
         fixture.run().DoDone();
         fixture.harness().Step(3);
-        EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120) << "the settlement stays, the reply changes nothing";
+        EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120)
+            << "the settlement stays, the reply changes nothing";
         EXPECT_EQ(fixture.engine().scenes().activeSceneName(), scene);
         EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f);
         EXPECT_EQ(fixture.run().errorMessage.empty(), std::string(c.name) == "returning")
@@ -107,7 +110,8 @@ TEST(RunEnd, RepliesThatAreNotAStoredRecordApplyNothingAndKeepTheGameOverPanel) 
 }
 
 TEST(RunEnd, TheScorePostCarriesTheRunsScoreAndTheRecordTheBest) {
-    RunFixture fixture({.profile = [](PlayerData& p) { p.setHighScore(900); }, .hazardsTouch = false});
+    RunFixture fixture(
+        {.profile = [](PlayerData& p) { p.setHighScore(900); }, .hazardsTouch = false});
     auto canned = std::make_unique<testsupport::CannedWebClient>();
     auto* sent = canned.get();
     fixture.engine().SetWebClient(std::move(canned));
@@ -125,8 +129,8 @@ TEST(RunEnd, TheScorePostCarriesTheRunsScoreAndTheRecordTheBest) {
     EXPECT_TRUE(score.url.ends_with("highscore_update_fetch_two.php"));
     std::vector<std::string> keys;
     for (const auto& field : score.form) keys.push_back(field.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"player_id", "username", "player_login_type", "player_has_gotten_reward",
-                                              "high_score"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"player_id", "username", "player_login_type",
+                                              "player_has_gotten_reward", "high_score"}));
     EXPECT_EQ(score.form[3].value, "0");
     EXPECT_EQ(score.form[4].value, "50");
 }

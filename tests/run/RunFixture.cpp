@@ -97,7 +97,9 @@ RunFixture::RunFixture(RunOptions runOptions) : options(std::move(runOptions)) {
     sceneHarness->Build([this](engine::Engine& core) { BuildScene(core); });
 }
 
-RunFixture::~RunFixture() { sceneHarness.reset(); }
+RunFixture::~RunFixture() {
+    sceneHarness.reset();
+}
 
 void RunFixture::BuildScene(engine::Engine& core) {
     engine::GameObject& ground = core.CreateObject("Ground");

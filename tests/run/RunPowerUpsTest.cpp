@@ -124,7 +124,8 @@ TEST(RunPowerUps, AnItemButtonWithNoItemDoesNothing) {
     for (const RunPowerUp& powerUp : RunPowerUps()) {
         if (powerUp.button) RunFixture::Click(fixture.run().*powerUp.button);
     }
-    for (const RunPowerUp& powerUp : RunPowerUps()) EXPECT_FALSE(*powerUp.active) << Item(powerUp.kind).name;
+    for (const RunPowerUp& powerUp : RunPowerUps())
+        EXPECT_FALSE(*powerUp.active) << Item(powerUp.kind).name;
     EXPECT_FALSE(fixture.run().runnerIsImmune);
 }
 
@@ -132,7 +133,8 @@ TEST(RunPowerUps, EachItemButtonSpendsOneOfItsOwnKindAndSwitchesItsOwnPowerUpOn)
     // Every kind holds a different count, so a button wired to another kind shows; the two flights
     // that start a run by themselves are left out.
     auto held = [](ItemKind kind) {
-        const bool startsTheRun = kind == ItemKind::PhoenixFeather || kind == ItemKind::DivineBroomstick;
+        const bool startsTheRun =
+            kind == ItemKind::PhoenixFeather || kind == ItemKind::DivineBroomstick;
         return startsTheRun ? 0 : 10 + static_cast<int>(Item(kind).recordSlot);
     };
     for (const RunPowerUp& pressed : RunPowerUps()) {
@@ -140,7 +142,8 @@ TEST(RunPowerUps, EachItemButtonSpendsOneOfItsOwnKindAndSwitchesItsOwnPowerUpOn)
         SCOPED_TRACE(std::string(Item(pressed.kind).name));
         RunFixture fixture({.profile =
                                 [&](PlayerData& p) {
-                                    for (const ItemKindInfo& item : ItemKinds()) SetCountOf(p, item.kind, held(item.kind));
+                                    for (const ItemKindInfo& item : ItemKinds())
+                                        SetCountOf(p, item.kind, held(item.kind));
                                 },
                             .hazardsTouch = false});
         fixture.harness().Step();
@@ -150,7 +153,8 @@ TEST(RunPowerUps, EachItemButtonSpendsOneOfItsOwnKindAndSwitchesItsOwnPowerUpOn)
             const int left = spent ? held(powerUp.kind) - 1 : held(powerUp.kind);
             EXPECT_EQ(*powerUp.active, spent) << Item(powerUp.kind).name;
             EXPECT_EQ(CountOf(fixture.profile(), powerUp.kind), left) << Item(powerUp.kind).name;
-            EXPECT_EQ((fixture.run().*powerUp.countText)->text, std::to_string(left)) << Item(powerUp.kind).name;
+            EXPECT_EQ((fixture.run().*powerUp.countText)->text, std::to_string(left))
+                << Item(powerUp.kind).name;
         }
     }
 }

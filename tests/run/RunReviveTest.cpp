@@ -190,7 +190,8 @@ TEST(RunPurchases, TheProfileBalanceAloneCountsAndABuyChangesTheProfileAtOnce) {
     EXPECT_EQ(fixture.events(), std::vector<std::string>{"purchased_groundntpeel_pause_menu"});
     fixture.harness().Step(2);
     EXPECT_EQ(RunFixture::TextOf(fixture.run().purchaseSuccessPanelText), "Loading...\nPlease Wait")
-        << "without a network the purchase is kept in the profile and waits for the next record post";
+        << "without a network the purchase is kept in the profile and waits for the next record "
+           "post";
     EXPECT_TRUE(GameManager::gamePaused);
     EXPECT_EQ(fixture.engine().time().timeScale(), 0.0f);
 }

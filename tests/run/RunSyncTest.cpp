@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-
 #include "content/SceneCatalog.h"
 #include "engine/net/CurlWebClient.h"
 #include "engine/ui/Button.h"
-#include "foundation/SceneNames.h"
 #include "foundation/Constants.h"
+#include "foundation/SceneNames.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 #include "online/WebApiLists.h"
@@ -20,18 +19,21 @@ namespace {
 
 // A run whose profile belongs to a player created on a real dusk-server.
 class RunSync : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(server.running()); }
 
     // Creates the player on the server, fills the profile from the reply, then applies `setUp`.
-    void Join(RunFixture& fixture, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
+    void Join(RunFixture& fixture, const std::string& id,
+              const std::function<void(PlayerData&)>& setUp) {
         Join(fixture.harness(), id, setUp);
     }
-    void Join(engine::SceneHarness& harness, const std::string& id, const std::function<void(PlayerData&)>& setUp) {
+    void Join(engine::SceneHarness& harness, const std::string& id,
+              const std::function<void(PlayerData&)>& setUp) {
         harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
         platform::Services::Of(harness.engine()).webApi.baseUrl = server.baseUrl();
         online::WebApi api(harness.engine());
-        online::RecordValues create{.playerId = id, .username = "Ada", .playerLoginType = "google_play_games"};
+        online::RecordValues create{
+            .playerId = id, .username = "Ada", .playerLoginType = "google_play_games"};
         auto created = api.PostCreate(api.BaseUrl(), create.Form(), id);
         ASSERT_TRUE(Await(harness, created));
         ASSERT_EQ(api.Judge(*created), online::ReplyKind::Success) << created->getText();
@@ -59,7 +61,9 @@ protected:
         EXPECT_TRUE(Await(harness, list));
         return list->getText();
     }
-    std::string ThisWeek(RunFixture& fixture, const std::string& id) { return ThisWeek(fixture.harness(), id); }
+    std::string ThisWeek(RunFixture& fixture, const std::string& id) {
+        return ThisWeek(fixture.harness(), id);
+    }
 
     testsupport::LocalServer server{DUSK_SERVER};
 };
@@ -77,7 +81,9 @@ TEST_F(RunSync, DoneStoresTheRecordAndTheRunsScoreThenOpensTheSummary) {
     fixture.run().sessionScoreCount = 50;
     fixture.run().DoObstacleHit(Constants::EVIL_POT);
     fixture.run().DoDone();
-    ASSERT_TRUE(StepUntil(fixture, [&] { return fixture.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
+    ASSERT_TRUE(StepUntil(fixture, [&] {
+        return fixture.engine().scenes().activeSceneName() == "GameSummaryScene";
+    }));
     EXPECT_EQ(fixture.engine().time().timeScale(), 1.0f);
     EXPECT_TRUE(fixture.harness().Logged("DONE IN UPDATE PLAYER DATA FUNCTION"));
 
@@ -86,9 +92,11 @@ TEST_F(RunSync, DoneStoresTheRecordAndTheRunsScoreThenOpensTheSummary) {
     EXPECT_EQ(fixture.profile().getHighScore(), 900);
     EXPECT_EQ(fixture.profile().getSessionAsaCount(), 120);
     EXPECT_EQ(fixture.profile().getSessionScoreCount(), 50);
-    // The score post may still be under way when the summary opens (the summary does not wait for it).
+    // The score post may still be under way when the summary opens (the summary does not wait for
+    // it).
     std::vector<online::ThisWeekEntry> entries;
-    for (int i = 0; i < 100 && entries.empty(); ++i) entries = online::ParseThisWeekList(ThisWeek(fixture, "runner-1"));
+    for (int i = 0; i < 100 && entries.empty(); ++i)
+        entries = online::ParseThisWeekList(ThisWeek(fixture, "runner-1"));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].score, "50") << "the week's list carries the run's score, not the best";
 }
@@ -101,7 +109,8 @@ TEST_F(RunSync, APurchaseDuringTheRunIsConfirmedByTheRecordPost) {
     fixture.harness().Step();
     ASSERT_TRUE(RunFixture::Click(fixture.run().pausePurchaseFeather));
     ASSERT_TRUE(StepUntil(fixture, [&] {
-        return RunFixture::TextOf(fixture.run().purchaseSuccessPanelText) == "FEATHER Purchase\nSuccessful!";
+        return RunFixture::TextOf(fixture.run().purchaseSuccessPanelText) ==
+               "FEATHER Purchase\nSuccessful!";
     }));
     EXPECT_EQ(fixture.profile().getNoOfFeatherMagnet(), 1);
     EXPECT_EQ(fixture.profile().getNoOfAsa(), 50);
@@ -122,7 +131,9 @@ TEST_F(RunSync, AStoppedServerKeepsTheGameOverPanelAndARetrySucceedsWithoutAddin
 
     ASSERT_TRUE(server.Restart());
     fixture.run().DoDone();
-    ASSERT_TRUE(StepUntil(fixture, [&] { return fixture.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
+    ASSERT_TRUE(StepUntil(fixture, [&] {
+        return fixture.engine().scenes().activeSceneName() == "GameSummaryScene";
+    }));
     EXPECT_EQ(fixture.profile().getNoOfAsa(), 1120);
 }
 
@@ -165,7 +176,9 @@ TEST_F(RunSync, ADoneThatFailedThenAReviveAndMorePlaySavesTheWholeRunAndItsBestS
     ASSERT_TRUE(server.Restart());
     ASSERT_TRUE(done->Click());
     EXPECT_EQ(RunFixture::TextOf(run.gameOverMessageText), GameManager::SAVING_RUN);
-    ASSERT_TRUE(StepUntil(harness, [&] { return harness.engine().scenes().activeSceneName() == "GameSummaryScene"; }));
+    ASSERT_TRUE(StepUntil(harness, [&] {
+        return harness.engine().scenes().activeSceneName() == "GameSummaryScene";
+    }));
 
     // The profile now holds the record as the server stored it.
     EXPECT_EQ(profile.getNoOfAsa(), 1150) << "the ASA of both stretches of the run, once";
@@ -174,7 +187,8 @@ TEST_F(RunSync, ADoneThatFailedThenAReviveAndMorePlaySavesTheWholeRunAndItsBestS
     EXPECT_EQ(profile.getSessionScoreCount(), 80);
     EXPECT_EQ(profile.getNoOfCowrie(), 0);
     std::vector<online::ThisWeekEntry> entries;
-    for (int i = 0; i < 100 && entries.empty(); ++i) entries = online::ParseThisWeekList(ThisWeek(harness, "runner-4"));
+    for (int i = 0; i < 100 && entries.empty(); ++i)
+        entries = online::ParseThisWeekList(ThisWeek(harness, "runner-4"));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].score, "80") << "the week's list and the record agree";
     GameManager::playerHasDied = false;

@@ -68,11 +68,11 @@ TEST(PlayerTextTest, HiddenControlsAndDirectionOverridesBecomeUnderscores) {
         const char* stored;
     };
     for (auto [name, stored] : std::vector<Case>{
-             {"a\u0080b", "a_b"},         // first C1 control
-             {"a\u009fb", "a_b"},         // last C1 control
-             {"a\u00a0b", "a\u00a0b"},    // no-break space is a plain character
+             {"a\u0080b", "a_b"},             // first C1 control
+             {"a\u009fb", "a_b"},             // last C1 control
+             {"a\u00a0b", "a\u00a0b"},        // no-break space is a plain character
              {"\u202aevil\u202c", "_evil_"},  // embedding and pop
-             {"\u202enimda", "_nimda"},     // right-to-left override
+             {"\u202enimda", "_nimda"},       // right-to-left override
              {"\u202d\u2066\u2069", "___"},   // override, isolates
              {"\u2029\u202f\u2065\u206a", "\u2029\u202f\u2065\u206a"},  // their neighbours stay
          }) {

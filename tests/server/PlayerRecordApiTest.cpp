@@ -75,9 +75,9 @@ TEST_P(PlayerRecordApiTest, TheAuthorizationHeaderIsReadStrictly) {
         if (!c.header.empty()) {
             headers.emplace_back("Authorization", c.header);
         }
-        auto reply = client().Send("POST", "/apis/player_update.php",
-                                   "application/x-www-form-urlencoded", RecordBody(victim), {},
-                                   headers);
+        auto reply =
+            client().Send("POST", "/apis/player_update.php", "application/x-www-form-urlencoded",
+                          RecordBody(victim), {}, headers);
         EXPECT_EQ(reply.status, c.status) << "Authorization: " << c.header;
         EXPECT_EQ(LooksAccepted(reply.body), c.status == 200) << reply.body;
     }
@@ -85,11 +85,12 @@ TEST_P(PlayerRecordApiTest, TheAuthorizationHeaderIsReadStrictly) {
     // Two Authorization headers are refused, whichever of them is right.
     RawConnection raw(server->http.getPort());
     auto body = RecordBody(victim);
-    raw.Send(fmt::format("POST /apis/player_update.php HTTP/1.1\r\nHost: x\r\n"
-                         "Content-Type: application/x-www-form-urlencoded\r\n"
-                         "Authorization: Bearer {}\r\nAuthorization: Bearer {}\r\n"
-                         "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                         otherSecret, secret, body.size(), body));
+    raw.Send(
+        fmt::format("POST /apis/player_update.php HTTP/1.1\r\nHost: x\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\n"
+                    "Authorization: Bearer {}\r\nAuthorization: Bearer {}\r\n"
+                    "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    otherSecret, secret, body.size(), body));
     EXPECT_EQ(StatusOf(raw.ReadUntilClosed(std::chrono::seconds(10))), 400);
 
     // The id is checked as the form decodes it, so percent-encoding it changes nothing.
@@ -159,9 +160,10 @@ TEST_P(PlayerRecordApiTest, ARecordMadeWithoutASecretStaysOpenToEveryone) {
     record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = 77;
     EXPECT_EQ(client().Post("player_update.php", RecordBody(record)).status, 200);
     EXPECT_EQ(client().Post("player_update.php", RecordBody(record), secret).status, 200);
-    EXPECT_EQ(
-        client().Post("highscore_update_fetch_two.php", ScoreBody("open", "Madam", "0", "5")).status,
-        200);
+    EXPECT_EQ(client()
+                  .Post("highscore_update_fetch_two.php", ScoreBody("open", "Madam", "0", "5"))
+                  .status,
+              200);
     StoredPlayer stored;
     ASSERT_EQ(store->FindPlayer("open", stored), StoreStatus::Ok);
     EXPECT_FALSE(stored.secretHash) << "no secret was added to the open record";
@@ -221,21 +223,21 @@ TEST_P(PlayerRecordApiTest, OneAddressMayCreateOnlySoManyPlayersAMinute) {
     auto refused = client().Post("player_create.php", RecordBody(NewRecord("p3", "x")), secret);
     EXPECT_EQ(refused.status, 429);
     EXPECT_FALSE(LooksAccepted(refused.body));
-    auto forwarded = client().Send("POST", "/apis/player_create.php",
-                                   "application/x-www-form-urlencoded",
-                                   RecordBody(NewRecord("p4", "x")), secret,
-                                   {{"X-Forwarded-For", "203.0.113.9"}});
+    auto forwarded = client().Send(
+        "POST", "/apis/player_create.php", "application/x-www-form-urlencoded",
+        RecordBody(NewRecord("p4", "x")), secret, {{"X-Forwarded-For", "203.0.113.9"}});
     EXPECT_EQ(forwarded.status, 429) << "a client cannot name its own address";
-    auto returning = client().Post("player_create.php", RecordBody(NewRecord("p0", "x")), owners[0]);
+    auto returning =
+        client().Post("player_create.php", RecordBody(NewRecord("p0", "x")), owners[0]);
     EXPECT_TRUE(returning.body.starts_with("Returning|")) << "a returning player is no new one";
 
     // Behind a trusted load balancer each forwarded client has its own count.
     StartServer({.createLimit = 3}, WeekCalendar{}, {.trustedProxies = {"127.0.0.1"}});
     for (int i = 0; i < 4; ++i) {
-        auto reply = client().Send("POST", "/apis/player_create.php",
-                                   "application/x-www-form-urlencoded",
-                                   RecordBody(NewRecord("f" + std::to_string(i), "x")), secret,
-                                   {{"X-Forwarded-For", fmt::format("198.51.100.{}", i)}});
+        auto reply =
+            client().Send("POST", "/apis/player_create.php", "application/x-www-form-urlencoded",
+                          RecordBody(NewRecord("f" + std::to_string(i), "x")), secret,
+                          {{"X-Forwarded-For", fmt::format("198.51.100.{}", i)}});
         EXPECT_EQ(reply.status, 200) << reply.body;
     }
 }

@@ -2,8 +2,8 @@
 #include <sys/wait.h>
 
 #include <atomic>
-#include <map>
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "ServerProcess.h"
@@ -19,7 +19,8 @@ class ServerKillTest : public ::testing::TestWithParam<Backend> {
     void SetUp() override { MakeDatabaseOrFail(GetParam(), database); }
 
     std::vector<std::string> ServerArgs() const {
-        return {"--db", database->getDbSetting(), "--data-dir", database->getFolder(),
+        return {"--db",           database->getDbSetting(),
+                "--data-dir",     database->getFolder(),
                 "--create-limit", "0"};
     }
 
@@ -54,7 +55,8 @@ TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
             httplib::Headers headers{{"Authorization", "Bearer " + secrets[i]}};
             auto stop = steady_clock::now() + seconds(10);
             for (int k = 1; k < 1'000'000 && steady_clock::now() < stop; ++k) {
-                record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = k;  // no_of_asa counts the posts
+                record.numbers[RecordSlot(RecordNumber::NoOfAsa)] =
+                    k;  // no_of_asa counts the posts
                 auto reply = client.Post("/apis/player_update.php", headers, RecordBody(record),
                                          "application/x-www-form-urlencoded");
                 if (!reply) {
@@ -68,9 +70,10 @@ TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
                     continue;
                 }
                 // Every fourth round also posts the round as a score, as the end of a run does.
-                auto score = client.Post("/apis/highscore_update_fetch_two.php", headers,
-                                         ScoreBody(record.playerId, record.playerId, "0", std::to_string(k)),
-                                         "application/x-www-form-urlencoded");
+                auto score =
+                    client.Post("/apis/highscore_update_fetch_two.php", headers,
+                                ScoreBody(record.playerId, record.playerId, "0", std::to_string(k)),
+                                "application/x-www-form-urlencoded");
                 if (!score) {
                     return;
                 }
@@ -113,7 +116,8 @@ TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
         ASSERT_TRUE(stored);
         EXPECT_GE(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], lastAnswered[i])
             << "client " << i << " lost an answered post";
-        EXPECT_LE(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], lastAnswered[i] + 1) << "client " << i;
+        EXPECT_LE(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], lastAnswered[i] + 1)
+            << "client " << i;
     }
     ExpectNoSecretIn(second.ReadLog(), "dusk-server");
 }

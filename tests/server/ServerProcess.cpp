@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace dld::server::test {

@@ -1,13 +1,12 @@
 #include "ServerTestSupport.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <libpq-fe.h>
-#include <sqlite3.h>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -72,7 +71,8 @@ std::string PostgresUrl(std::string& problem) {
     std::ifstream stream(file);
     std::string url;
     if (!std::getline(stream, url) || url.empty()) {
-        problem = fmt::format("no PostgreSQL URL in {} (did the PostgresServerStart test pass?)", file);
+        problem =
+            fmt::format("no PostgreSQL URL in {} (did the PostgresServerStart test pass?)", file);
     }
     return url;
 }
@@ -322,8 +322,8 @@ PlayerRecord NewRecord(std::string id, std::string username) {
     record.playerId = std::move(id);
     record.username = std::move(username);
     record.playerLoginType = "google_play_games";
-    record.numbers[RecordSlot(RecordNumber::PlayerRank)] = 1000;  // player_rank
-    record.numbers[RecordSlot(RecordNumber::SelectedRunner)] = 1;     // selected_runner
+    record.numbers[RecordSlot(RecordNumber::PlayerRank)] = 1000;   // player_rank
+    record.numbers[RecordSlot(RecordNumber::SelectedRunner)] = 1;  // selected_runner
     return record;
 }
 
@@ -366,7 +366,8 @@ void ExpectNoSecretIn(const std::vector<std::string>& log, std::string_view wher
     std::lock_guard lock(MadeSecretsMutex());
     for (const auto& line : log) {
         for (const auto& secret : MadeSecrets()) {
-            EXPECT_EQ(line.find(secret), std::string::npos) << where << " logged a secret: " << line;
+            EXPECT_EQ(line.find(secret), std::string::npos)
+                << where << " logged a secret: " << line;
         }
     }
 }
@@ -433,8 +434,7 @@ void BackendTest::TearDown() {
     ExpectNoSecretIn(*log, "the server");
 }
 
-void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar,
-                              HttpOptions httpOptions) {
+void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar, HttpOptions httpOptions) {
     server.reset();
     server = std::make_unique<TestServer>(*store, options, calendar, std::move(httpOptions));
 }

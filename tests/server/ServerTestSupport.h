@@ -108,8 +108,8 @@ class RawConnection {
     /// Tells whether the connection was made.
     bool IsOpen() const { return socket >= 0; }
 
-    /// Sends all of `bytes`, keeping what the server answers meanwhile (as a browser reads a refusal
-    /// while it still sends); false once the server has closed or reset the connection.
+    /// Sends all of `bytes`, keeping what the server answers meanwhile (as a browser reads a
+    /// refusal while it still sends); false once the server has closed or reset the connection.
     bool Send(std::string_view bytes);
 
     /// Reads until the server closes the connection or `wait` passes; returns what arrived since

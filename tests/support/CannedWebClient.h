@@ -12,7 +12,7 @@ namespace testsupport {
 /// A web client that answers each request with the next canned reply (for replies no real server
 /// of ours would send), and remembers what was asked.
 class CannedWebClient : public engine::WebClient {
-public:
+  public:
     struct Sent {
         std::string url;
         std::vector<engine::WebField> form;
@@ -26,7 +26,8 @@ public:
     /// The requests so far, oldest first.
     const std::vector<Sent>& sent() const { return log; }
 
-    std::shared_ptr<engine::WebRequest> Post(const std::string& url, std::vector<engine::WebField> form,
+    std::shared_ptr<engine::WebRequest> Post(const std::string& url,
+                                             std::vector<engine::WebField> form,
                                              engine::WebHeaders) override {
         log.push_back({url, std::move(form)});
         return Answer();
@@ -38,7 +39,7 @@ public:
     void Poll() override {}
     void Shutdown() override {}
 
-private:
+  private:
     std::shared_ptr<engine::WebRequest> Answer() {
         auto request = std::make_shared<engine::WebRequest>();
         if (replies.empty() && !standing.second.empty()) {

@@ -15,7 +15,8 @@ namespace testsupport {
 class GameplaySceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ChangeServices(platform::Services::Install(harness.engine(), platform::Services::InMemory()));
+        ChangeServices(
+            platform::Services::Install(harness.engine(), platform::Services::InMemory()));
         RegisterScenes(harness.engine());
         ASSERT_TRUE(harness.Load(SceneNames::GAMEPLAY_SCENE));
         harness.Step(5);

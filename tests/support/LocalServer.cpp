@@ -33,19 +33,22 @@ bool LocalServer::Launch(int wantedPort) {
     std::filesystem::path output = folder / "stdout.log";
     std::error_code ignored;
     std::filesystem::remove(output, ignored);
-    std::vector<std::string> args{program, "--listen", "127.0.0.1", "--port", std::to_string(wantedPort),
-                                  "--data-dir", folder.string()};
+    std::vector<std::string> args{
+        program,      "--listen",     "127.0.0.1", "--port", std::to_string(wantedPort),
+        "--data-dir", folder.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     // Its diagnostics go to a file too, so a server left behind by a crashed test holds no pipe
     // of the test runner's open.
     std::filesystem::path diagnostics = folder / "stderr.log";
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, diagnostics.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, diagnostics.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
     int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {

@@ -11,8 +11,9 @@ namespace testsupport {
 /// A real dusk-server on 127.0.0.1 with a fresh SQLite database, for tests that talk to the web
 /// API the way the game does. Stopped (and its folder removed) with the object.
 class LocalServer {
-public:
-    /// Starts the server binary `program` on a free port; `extraArgs` are added to its command line.
+  public:
+    /// Starts the server binary `program` on a free port; `extraArgs` are added to its command
+    /// line.
     explicit LocalServer(const std::string& program, std::vector<std::string> extraArgs = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
@@ -29,7 +30,7 @@ public:
     /// The same with other extra arguments (another clock, another week start).
     bool Restart(std::vector<std::string> newExtraArgs);
 
-private:
+  private:
     bool Launch(int wantedPort);
 
     std::string program;

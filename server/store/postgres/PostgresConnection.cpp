@@ -28,11 +28,16 @@ bool PostgresConnection::Open(std::string& error) {
     auto connectSeconds = std::to_string(std::max<long long>(2, ceil<seconds>(timeout).count()));
     auto userTimeout = std::to_string(timeout.count());
     // The URL comes first and is expanded; the deadlines after it apply whatever it says.
-    std::array<const char*, 8> keywords{"dbname",          "connect_timeout", "keepalives",
-                                        "keepalives_idle", "keepalives_interval",
-                                        "keepalives_count", "tcp_user_timeout", nullptr};
-    std::array<const char*, 8> values{url.c_str(), connectSeconds.c_str(), "1", "5", "2", "3",
-                                      userTimeout.c_str(), nullptr};
+    std::array<const char*, 8> keywords{"dbname",
+                                        "connect_timeout",
+                                        "keepalives",
+                                        "keepalives_idle",
+                                        "keepalives_interval",
+                                        "keepalives_count",
+                                        "tcp_user_timeout",
+                                        nullptr};
+    std::array<const char*, 8> values{url.c_str(), connectSeconds.c_str(), "1",    "5", "2",
+                                      "3",         userTimeout.c_str(),    nullptr};
     PQfinish(connection);
     connection = PQconnectdbParams(keywords.data(), values.data(), 1);
     if (PQstatus(connection) != CONNECTION_OK) {
@@ -46,8 +51,8 @@ bool PostgresConnection::Open(std::string& error) {
         nullptr);
     // Replies wait for their commit to be durable whatever the database's default says; a
     // statement that the database itself finds slow ends there too.
-    PostgresResult setting = Execute(fmt::format(
-        "SET synchronous_commit = on; SET statement_timeout = {}", timeout.count()));
+    PostgresResult setting = Execute(
+        fmt::format("SET synchronous_commit = on; SET statement_timeout = {}", timeout.count()));
     if (!setting.IsOk()) {
         error = setting.getError();
         return false;

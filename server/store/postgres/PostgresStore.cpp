@@ -160,8 +160,8 @@ std::unique_ptr<PostgresStore> PostgresStore::Open(const std::string& url, int p
     std::unique_ptr<PostgresStore> store(new PostgresStore(timeout));
     for (int i = 0; i < poolSize; ++i) {
         auto connection = std::make_unique<PostgresConnection>();
-        if (!connection->Connect(url, timeout, error) || (i == 0 && !MigrateSchema(*connection, error)) ||
-            !PrepareAll(*connection, error)) {
+        if (!connection->Connect(url, timeout, error) ||
+            (i == 0 && !MigrateSchema(*connection, error)) || !PrepareAll(*connection, error)) {
             error = fmt::format("PostgreSQL database: {}", error);
             return nullptr;
         }
@@ -196,8 +196,8 @@ template <typename Use>
 StoreStatus PostgresStore::WithConnection(Use use) {
     auto connection = Acquire();
     if (!connection) {
-        ServerLog::Write(fmt::format("postgres: no connection came free within {} ms",
-                                     timeout.count()));
+        ServerLog::Write(
+            fmt::format("postgres: no connection came free within {} ms", timeout.count()));
         return StoreStatus::Unavailable;
     }
     auto reconnect = [&] {

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <sys/stat.h>
 
 #include "server/log/ServerLog.h"
 #include "server/store/RecordColumns.h"
@@ -213,12 +213,11 @@ bool SqliteStore::Start(bool initDb, std::string& error) {
         return false;
     }
     if (db.IsReadOnly()) {
-        error = fmt::format("SQLite database {}: the file cannot be written (read-only or immutable)",
-                            path);
+        error = fmt::format(
+            "SQLite database {}: the file cannot be written (read-only or immutable)", path);
         return false;
     }
-    if (!MigrateSchema(db, error) ||
-        !db.Prepare(InsertSql(), writer->insert, error) ||
+    if (!MigrateSchema(db, error) || !db.Prepare(InsertSql(), writer->insert, error) ||
         !db.Prepare(UpdateSql(), writer->update, error) ||
         !db.Prepare(SCORE_SQL, writer->score, error) ||
         !db.Prepare(CLAIM_SQL, writer->claim, error)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <condition_variable>
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>

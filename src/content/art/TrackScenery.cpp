@@ -308,7 +308,8 @@ const SceneryParts& Shared(std::map<Key, SceneryParts>& built, const Key& key,
 }
 
 void AddParts(engine::GameObject& tile, const SceneryParts& parts) {
-    for (const SceneryPart& part : parts) ModelParts::Add(tile, part.name, {0, 0, 0}, part.mesh, part.material);
+    for (const SceneryPart& part : parts)
+        ModelParts::Add(tile, part.name, {0, 0, 0}, part.mesh, part.material);
 }
 
 SceneryParts TileScenery(Region region, int variant, float length) {
@@ -407,9 +408,9 @@ SceneryParts BridgeScenery(float length) {
 
 void TrackScenery::BuildTile(engine::GameObject& tile, Region region, int variant, float length) {
     static std::map<std::tuple<Region, int, float>, SceneryParts> built;
-    AddParts(tile, Shared<std::tuple<Region, int, float>>(
-                       built, {region, variant, length},
-                       [&] { return TileScenery(region, variant, length); }));
+    AddParts(tile, Shared<std::tuple<Region, int, float>>(built, {region, variant, length}, [&] {
+                 return TileScenery(region, variant, length);
+             }));
 }
 
 void TrackScenery::BuildBridge(engine::GameObject& tile, float length) {
@@ -417,6 +418,5 @@ void TrackScenery::BuildBridge(engine::GameObject& tile, float length) {
     AddParts(tile, Shared<float>(built, length, [&] { return BridgeScenery(length); }));
     tile.AddComponent<RegionSkyChange>();
 }
-
 
 }  // namespace art

@@ -89,7 +89,11 @@ Place RightChip(int row, glm::vec2 size = CHIP_SIZE) {
 }
 
 engine::Text& LabelOf(engine::Button& button) {
-    return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+    return *button.gameObject()
+                .transform()
+                .Find("Label")
+                ->gameObject()
+                .GetComponent<engine::Text>();
 }
 
 // An item button: the item's picture over its name, with its count in the corner.
@@ -123,14 +127,16 @@ engine::GameObject& Dialog(engine::GameObject& canvas, const std::string& name,
 
 // The first run's control hints: they take no touches, so the run plays on under them.
 void AddControlHints(engine::GameObject& canvas) {
-    engine::GameObject& card = uikit::Panel(canvas, "ControlHints", Place::Centered({0, -120}, {900, 420}), colors::Veil);
+    engine::GameObject& card =
+        uikit::Panel(canvas, "ControlHints", Place::Centered({0, -120}, {900, 420}), colors::Veil);
     card.GetComponent<engine::Image>()->raycastTarget = false;
     const char* lines[] = {"SWIPE \xE2\x86\x90 \xE2\x86\x92  or arrow keys: change lane",
                            "SWIPE \xE2\x86\x91  or \xE2\x86\x91: jump",
                            "SWIPE \xE2\x86\x93  or \xE2\x86\x93: roll",
                            "DOUBLE TAP: throw a coconut"};
     for (int i = 0; i < 4; ++i) {
-        uikit::Label(card, "Hint", lines[i], Place::FromTop(30.0f + 92.0f * static_cast<float>(i), {860, 90}), 44,
+        uikit::Label(card, "Hint", lines[i],
+                     Place::FromTop(30.0f + 92.0f * static_cast<float>(i), {860, 90}), 44,
                      i == 3 ? colors::Dim : colors::Ink);
     }
     card.AddComponent<ControlHints>().hints = card;
@@ -183,8 +189,8 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
         ItemButton(items, "FuraButton", "FURA", AppPictures::FURA, 5, run.furaTextGameplay);
     run.calabashButton =
         ItemButton(items, "CalabashButton", "CALABASH", AppPictures::CALABASH, 6, run.calabashText);
-    run.coconutButton = ItemButton(items, "CoconutButton", "COCONUT", AppPictures::COCONUT, 7,
-                                   run.coconutItemText);
+    run.coconutButton =
+        ItemButton(items, "CoconutButton", "COCONUT", AppPictures::COCONUT, 7, run.coconutItemText);
     items.SetActive(false);
 
     engine::Button& inventory =
@@ -203,7 +209,8 @@ void BuildGameplayHud(engine::Engine& engine, GameManager& run) {
     BindTo(uikit::Button(pauseCard, "ResumeButton", "RESUME", Place::FromTop(200, {640, 130})), run,
            &GameManager::ResumeWithCountdown);
     engine::Text& countdown =
-        uikit::Label(canvas, "ResumeCountdownText", "3", Place::Centered({0, 150}, {600, 400}), 320, colors::Lantern);
+        uikit::Label(canvas, "ResumeCountdownText", "3", Place::Centered({0, 150}, {600, 400}), 320,
+                     colors::Lantern);
     countdown.bold = true;
     countdown.gameObject().SetActive(false);
     run.resumeCountdownText = &countdown;

@@ -32,7 +32,8 @@ struct SettingsPage {
     engine::GameObject* root = nullptr;
     SettingsController* controller = nullptr;
 };
-SettingsPage BuildSettingsPage(engine::Engine& engine, engine::GameObject& parent, engine::GameObject& dialogLayer);
+SettingsPage BuildSettingsPage(engine::Engine& engine, engine::GameObject& parent,
+                               engine::GameObject& dialogLayer);
 
 /// One step back inside the settings page (the how-to-play panel, the share note, the redeem-code
 /// panel); false when nothing of the page was open.

@@ -29,7 +29,8 @@ const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
         {"RUN!",
          {{nullptr, "Swipe left or right (or press \xE2\x86\x90 \xE2\x86\x92) to change lanes."},
-          {nullptr, "Swipe up (or \xE2\x86\x91) to jump, swipe down (or \xE2\x86\x93) to roll under."},
+          {nullptr,
+           "Swipe up (or \xE2\x86\x91) to jump, swipe down (or \xE2\x86\x93) to roll under."},
           {AppPictures::COCONUT, "Double tap to throw a coconut at the monkey."},
           {nullptr, "Escape or the pause button pauses the run."}}},
         {"DANGERS",
@@ -60,14 +61,18 @@ const std::vector<Page>& Pages() {
 }
 
 engine::GameObject& BuildPage(engine::GameObject& card, const Page& page, int index) {
-    engine::GameObject& root = uikit::Group(card, "HowToPlayPage" + std::to_string(index + 1), Place::Inset(30));
-    uikit::Label(root, "PageTitle", page.title, Place::FromTop(120, {880, 90}), 60, colors::Ink).bold = true;
+    engine::GameObject& root =
+        uikit::Group(card, "HowToPlayPage" + std::to_string(index + 1), Place::Inset(30));
+    uikit::Label(root, "PageTitle", page.title, Place::FromTop(120, {880, 90}), 60, colors::Ink)
+        .bold = true;
     float y = 240.0f;
     for (const Line& line : page.lines) {
         engine::GameObject& row = uikit::Group(root, "Line", Place::FromTop(y, {880, 150}));
         const float textLeft = line.picture ? 150.0f : 30.0f;
-        if (line.picture) uikit::Icon(row, "Picture", line.picture, Place::LeftMiddle({10, 0}, {120, 120}));
-        uikit::Label(row, "Text", line.text, Place::LeftMiddle({textLeft, 0}, {860 - textLeft, 150}), 40, colors::Ink,
+        if (line.picture)
+            uikit::Icon(row, "Picture", line.picture, Place::LeftMiddle({10, 0}, {120, 120}));
+        uikit::Label(row, "Text", line.text,
+                     Place::LeftMiddle({textLeft, 0}, {860 - textLeft, 150}), 40, colors::Ink,
                      engine::Text::Alignment::MiddleLeft);
         y += 150.0f;
     }
@@ -78,17 +83,23 @@ engine::GameObject& BuildPage(engine::GameObject& card, const Page& page, int in
 
 HowToPlayPanel BuildHowToPlay(engine::GameObject& layer) {
     engine::GameObject* veil = nullptr;
-    engine::GameObject& card = uikit::Dialog(layer, "HowToPlayPanel", "HOW TO PLAY", {960, 1500}, &veil);
+    engine::GameObject& card =
+        uikit::Dialog(layer, "HowToPlayPanel", "HOW TO PLAY", {960, 1500}, &veil);
     auto& pager = card.AddComponent<PagedPanel>();
     const auto& pages = Pages();
-    for (std::size_t i = 0; i < pages.size(); ++i) pager.pages.push_back(&BuildPage(card, pages[i], static_cast<int>(i)));
-    engine::Button& previous = uikit::Button(card, "PreviousPageButton", "<", Place{{0, 0}, {0, 0}, {0, 0}, {40, 40}, {180, 120}});
-    engine::Button& next = uikit::Button(card, "NextPageButton", ">", Place{{1, 0}, {1, 0}, {1, 0}, {-40, 40}, {180, 120}});
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pager.pages.push_back(&BuildPage(card, pages[i], static_cast<int>(i)));
+    engine::Button& previous = uikit::Button(card, "PreviousPageButton", "<",
+                                             Place{{0, 0}, {0, 0}, {0, 0}, {40, 40}, {180, 120}});
+    engine::Button& next = uikit::Button(card, "NextPageButton", ">",
+                                         Place{{1, 0}, {1, 0}, {1, 0}, {-40, 40}, {180, 120}});
     pager.previousButton = previous;
     pager.nextButton = next;
-    pager.pageMark = &uikit::Label(card, "PageMark", "1 / 5", Place::FromBottom(60, {200, 80}), 44, colors::Dim);
+    pager.pageMark =
+        &uikit::Label(card, "PageMark", "1 / 5", Place::FromBottom(60, {200, 80}), 44, colors::Dim);
     HowToPlayPanel panel;
     panel.panel = veil;
-    panel.closeButton = &uikit::Button(card, "DismissHowToPlayButton", "CLOSE", Place::FromBottom(190, {400, 110}));
+    panel.closeButton =
+        &uikit::Button(card, "DismissHowToPlayButton", "CLOSE", Place::FromBottom(190, {400, 110}));
     return panel;
 }

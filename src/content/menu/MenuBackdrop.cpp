@@ -73,7 +73,8 @@ void AddMonkey(engine::Engine& engine) {
     auto& voice = monkey.AddComponent<engine::AudioSource>();
     voice.setVolume(0.35f);
     auto& chatter = monkey.AddComponent<MainMenuMonkey>();
-    chatter.monkeyChatteringSounds = sound::SoundLibrary::Family(sound::SoundLibrary::MONKEY_CHATTER);
+    chatter.monkeyChatteringSounds =
+        sound::SoundLibrary::Family(sound::SoundLibrary::MONKEY_CHATTER);
     chatter.myAudio = voice;
 }
 
@@ -85,8 +86,10 @@ engine::GameObject& SelectBackground(engine::Engine& engine, engine::GameObject&
     m.Box({0.0f, 1.2f, -1.4f}, {3.6f, 4.2f, 0.1f}, glm::vec4(colour, 1.0f));
     m.Box({0.0f, 1.2f, -1.36f}, {3.2f, 3.8f, 0.1f}, glm::vec4(colour * 1.25f, 1.0f));
     m.Box({0.0f, -0.02f, 0.0f}, {3.0f, 0.04f, 2.4f}, glm::vec4(colour * 0.8f, 1.0f));
-    engine::GameObject& backdrop = engine.CreateObject("CharacterSelectBg" + std::to_string(index), &spawn.transform());
-    art::ModelParts::Add(backdrop, "Backdrop", {0, 0, 0}, m.Build("select backdrop " + std::to_string(index)));
+    engine::GameObject& backdrop =
+        engine.CreateObject("CharacterSelectBg" + std::to_string(index), &spawn.transform());
+    art::ModelParts::Add(backdrop, "Backdrop", {0, 0, 0},
+                         m.Build("select backdrop " + std::to_string(index)));
     backdrop.SetActive(false);
     return backdrop;
 }
@@ -97,12 +100,13 @@ const std::vector<engine::TemplateRef>& MenuRunners() {
     static const std::vector<engine::TemplateRef> runners = [] {
         std::vector<engine::TemplateRef> made;
         for (int index = 0; index < art::RunnerModels::COUNT; ++index) {
-            made.push_back(std::make_shared<const engine::Template>(engine::Template{
-                art::RunnerModels::TEMPLATE_NAMES[static_cast<std::size_t>(index)], [index](engine::GameObject& runner) {
-                    art::RunnerModels::Build(runner, index);
-                    runner.AddComponent<RunnerGestures>();
-                    runner.AddComponent<MainMenuPlayerScript>();
-                }}));
+            made.push_back(std::make_shared<const engine::Template>(
+                engine::Template{art::RunnerModels::TEMPLATE_NAMES[static_cast<std::size_t>(index)],
+                                 [index](engine::GameObject& runner) {
+                                     art::RunnerModels::Build(runner, index);
+                                     runner.AddComponent<RunnerGestures>();
+                                     runner.AddComponent<MainMenuPlayerScript>();
+                                 }}));
         }
         return made;
     }();
@@ -123,7 +127,9 @@ Backdrop Build(engine::Engine& engine) {
     engine::GameObject& spawn = engine.CreateObject("RunnerSpawnPoint");
     spawn.transform().setPosition(RunnerSelectMenuController::invisibleSpawnPoint);
     spawn.transform().setRotation(FacingCamera());
-    for (int i = 0; i < 6; ++i) backdrop.selectBackgrounds[static_cast<std::size_t>(i)] = SelectBackground(engine, spawn, i);
+    for (int i = 0; i < 6; ++i)
+        backdrop.selectBackgrounds[static_cast<std::size_t>(i)] =
+            SelectBackground(engine, spawn, i);
     backdrop.spawnPoint = spawn;
     return backdrop;
 }

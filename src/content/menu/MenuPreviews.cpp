@@ -70,15 +70,24 @@ struct Preview {
 
 const std::vector<Preview>& Previews() {
     static const std::vector<Preview> previews = {
-        {"MainMenuScene-settings", BuildMainMenuScene, [](engine::Engine& e) { The<MainMenuController>(e).ShowSettingsPanel(); }},
-        {"MainMenuScene-profile", BuildMainMenuScene, [](engine::Engine& e) { The<MainMenuController>(e).ShowUserProfilePanel(); }},
-        {"MainMenuScene-special-packs", BuildMainMenuScene, [](engine::Engine& e) { The<MainMenuController>(e).ShowSpecialPecks(); }},
-        {"MainMenuScene-items", BuildMainMenuScene, [](engine::Engine& e) { The<MainMenuController>(e).InventoryButton(); }},
-        {"MainMenuScene-runners", BuildMainMenuScene, [](engine::Engine& e) { The<ViewController>(e).OnRunnerSelectButtonPressed(); }},
-        {"MainMenuScene-top-runners", BuildMainMenuScene, [](engine::Engine& e) { The<ViewController>(e).OnTopRunnerButtonPressed(); }},
-        {"MainMenuScene-shop", BuildMainMenuScene, [](engine::Engine& e) { The<ViewController>(e).OnShopButtonPressed(); }},
-        {"MainMenuScene-exit", BuildMainMenuScene, [](engine::Engine& e) { The<ViewController>(e).OnExitMenuButtonPressed(); }},
-        {"SettingsScene-how-to-play", BuildSettingsScene, [](engine::Engine&) { Click("HowToPlayButton"); }},
+        {"MainMenuScene-settings", BuildMainMenuScene,
+         [](engine::Engine& e) { The<MainMenuController>(e).ShowSettingsPanel(); }},
+        {"MainMenuScene-profile", BuildMainMenuScene,
+         [](engine::Engine& e) { The<MainMenuController>(e).ShowUserProfilePanel(); }},
+        {"MainMenuScene-special-packs", BuildMainMenuScene,
+         [](engine::Engine& e) { The<MainMenuController>(e).ShowSpecialPecks(); }},
+        {"MainMenuScene-items", BuildMainMenuScene,
+         [](engine::Engine& e) { The<MainMenuController>(e).InventoryButton(); }},
+        {"MainMenuScene-runners", BuildMainMenuScene,
+         [](engine::Engine& e) { The<ViewController>(e).OnRunnerSelectButtonPressed(); }},
+        {"MainMenuScene-top-runners", BuildMainMenuScene,
+         [](engine::Engine& e) { The<ViewController>(e).OnTopRunnerButtonPressed(); }},
+        {"MainMenuScene-shop", BuildMainMenuScene,
+         [](engine::Engine& e) { The<ViewController>(e).OnShopButtonPressed(); }},
+        {"MainMenuScene-exit", BuildMainMenuScene,
+         [](engine::Engine& e) { The<ViewController>(e).OnExitMenuButtonPressed(); }},
+        {"SettingsScene-how-to-play", BuildSettingsScene,
+         [](engine::Engine&) { Click("HowToPlayButton"); }},
     };
     return previews;
 }

@@ -25,7 +25,8 @@ void AddEscape(engine::Engine& engine, std::function<void()> back, std::function
 OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options) {
     engine::GameObject& canvas = uikit::Canvas(engine, options.name + "Canvas");
     if (!options.seeThrough) uikit::DuskSky(canvas);
-    uikit::Panel(canvas, "TopShade", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 320}}, {0.07f, 0.06f, 0.16f, 0.8f})
+    uikit::Panel(canvas, "TopShade", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 320}},
+                 {0.07f, 0.06f, 0.16f, 0.8f})
         .GetComponent<engine::Image>()
         ->raycastTarget = false;
 
@@ -33,12 +34,14 @@ OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options
     engine::GameObject& area = uikit::PortraitArea(canvas);
     screen.area = &area;
     AddBackButton(area, options.back);
-    uikit::Label(area, "Title", options.title, Place::FromTop(30, {520, 110}), 62, colors::Lantern).bold = true;
+    uikit::Label(area, "Title", options.title, Place::FromTop(30, {520, 110}), 62, colors::Lantern)
+        .bold = true;
     if (options.returnIndex >= 0) {
         engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
         const int index = options.returnIndex;
         engine::Button& settings =
-            uikit::Button(area, "SettingsButton", "SETTINGS", Place::TopRight({-24, -24}, {240, 110}), colors::Dusk);
+            uikit::Button(area, "SettingsButton", "SETTINGS",
+                          Place::TopRight({-24, -24}, {240, 110}), colors::Dusk);
         uikit::LabelOf(settings).fontSize = 36;
         uikit::LabelOf(settings).color = colors::Ink;
         settings.AddListener([loader, index] {
@@ -46,7 +49,8 @@ OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options
         });
     }
     screen.counters = uikit::BuildCounterBar(area, Place::FromTop(168, {1030, 110}));
-    screen.page = &uikit::Group(area, "Page", Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -150}, {0, -300}});
+    screen.page =
+        &uikit::Group(area, "Page", Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -150}, {0, -300}});
     screen.dialogs = &uikit::Group(canvas, "Dialogs", Place::Fill());
     AddEscape(engine, options.back, options.inner);
     return screen;

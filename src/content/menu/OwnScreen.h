@@ -44,4 +44,5 @@ OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options
 
 /// Makes Escape (and the phone's back button) call `back`, after giving `inner` the first say
 /// (it returns true when it closed something of its own).
-void AddEscape(engine::Engine& engine, std::function<void()> back, std::function<bool()> inner = {});
+void AddEscape(engine::Engine& engine, std::function<void()> back,
+               std::function<bool()> inner = {});

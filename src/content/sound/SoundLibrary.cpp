@@ -21,7 +21,8 @@ struct Samples {
 };
 using Recipe = std::function<Samples()>;
 
-// The music loops are long; at a lower rate they are made in less time (and start-up waits for them).
+// The music loops are long; at a lower rate they are made in less time (and start-up waits for
+// them).
 constexpr int LOOP_SAMPLE_RATE = 32000;
 
 // Semitones from A4 to hertz.

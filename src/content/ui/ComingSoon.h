@@ -9,6 +9,7 @@ class GameObject;
 namespace uikit {
 
 /// A page that says plainly that `title` is not open yet, filling `parent`; returns its root.
-engine::GameObject& ComingSoonPage(engine::GameObject& parent, const std::string& name, const std::string& title);
+engine::GameObject& ComingSoonPage(engine::GameObject& parent, const std::string& name,
+                                   const std::string& title);
 
 }  // namespace uikit

@@ -31,8 +31,8 @@ CounterWidgets BuildCounterBar(engine::GameObject& parent, const Place& place) {
     for (int i = 0; i < 3; ++i) {
         const ItemKindInfo& item = Item(shown[i]);
         const float x = (width + 20.0f) * static_cast<float>(i - 1);
-        counters[item.kind] =
-            &Chip(bar, ObjectName(item), std::string(item.picture), Place::Centered({x, 0}, {width, place.size.y}), 58);
+        counters[item.kind] = &Chip(bar, ObjectName(item), std::string(item.picture),
+                                    Place::Centered({x, 0}, {width, place.size.y}), 58);
     }
     return counters;
 }
@@ -45,7 +45,8 @@ void BuildItemCounters(engine::GameObject& parent, const Place& place, CounterWi
         if (OnTheBar(item.kind)) continue;
         const glm::vec2 at{(cell.x + 10.0f) * static_cast<float>(index % 4 - 1.5f),
                            (cell.y + 10.0f) * (index < 4 ? 0.5f : -0.5f)};
-        counters[item.kind] = &Chip(grid, ObjectName(item), std::string(item.picture), Place::Centered(at, cell), 50);
+        counters[item.kind] =
+            &Chip(grid, ObjectName(item), std::string(item.picture), Place::Centered(at, cell), 50);
         ++index;
     }
 }

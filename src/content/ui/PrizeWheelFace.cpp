@@ -1,12 +1,11 @@
 #include "content/ui/PrizeWheelFace.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "content/ui/DiscSprite.h"
 #include "content/ui/UiKit.h"
@@ -27,11 +26,14 @@ constexpr glm::vec4 SEGMENT_COLORS[] = {{0.55f, 0.20f, 0.45f, 1.0f}, {0.95f, 0.6
 constexpr glm::vec4 RIM{0.45f, 0.28f, 0.10f, 1.0f};
 constexpr glm::vec4 JACKPOT_COLOR{0.85f, 0.25f, 0.18f, 1.0f};
 
-glm::quat TurnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+glm::quat TurnedBy(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+}
 
-engine::Image& Shape(engine::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                     glm::vec4 color, engine::SpriteRef sprite) {
-    engine::Image& image = *Panel(parent, name, Place::Centered(position, size), color).GetComponent<engine::Image>();
+engine::Image& Shape(engine::GameObject& parent, const std::string& name, glm::vec2 position,
+                     glm::vec2 size, glm::vec4 color, engine::SpriteRef sprite) {
+    engine::Image& image =
+        *Panel(parent, name, Place::Centered(position, size), color).GetComponent<engine::Image>();
     image.setSprite(std::move(sprite));
     image.raycastTarget = false;
     return image;
@@ -40,9 +42,11 @@ engine::Image& Shape(engine::GameObject& parent, const std::string& name, glm::v
 // One segment, its bisector along the segment object's +y: the wedge, its picture, and the volume
 // that holds exactly the segment's arc of the pointer circle (a chord box), so that the pointer,
 // lying on that circle, is inside one segment's volume at a time.
-void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, int count, float radius) {
+void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, int count,
+             float radius) {
     float sweep = 360.0f / static_cast<float>(count);
-    engine::GameObject& segment = Panel(wheel, std::string(prize.segmentName), Place::Centered({0, 0}, {2 * radius, 2 * radius}), CLEAR);
+    engine::GameObject& segment = Panel(wheel, std::string(prize.segmentName),
+                                        Place::Centered({0, 0}, {2 * radius, 2 * radius}), CLEAR);
     segment.GetComponent<engine::Image>()->raycastTarget = false;
     segment.transform().setLocalRotation(TurnedBy(-sweep * static_cast<float>(index)));
 
@@ -54,13 +58,17 @@ void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, in
     wedge.setFillAmount(1.0f / static_cast<float>(count));
     wedge.gameObject().transform().setLocalRotation(TurnedBy(sweep / 2.0f));
 
-    engine::GameObject& edge = Panel(segment, "Edge", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {6, radius}}, RIM);
+    engine::GameObject& edge = Panel(
+        segment, "Edge", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {6, radius}}, RIM);
     edge.GetComponent<engine::Image>()->raycastTarget = false;
     edge.transform().setLocalRotation(TurnedBy(sweep / 2.0f));
 
     Shape(segment, "Picture", {0, radius * 0.6f}, glm::vec2(radius * 0.34f), glm::vec4(1.0f),
           engine::Sprite::Named(std::string(SpinnerPrizePicture(prize))));
-    if (jackpot) Label(segment, "JackpotLabel", "JACKPOT", Place::Centered({0, radius * 0.36f}, {radius * 0.5f, 40}), 30, colors::Ink).bold = true;
+    if (jackpot)
+        Label(segment, "JackpotLabel", "JACKPOT",
+              Place::Centered({0, radius * 0.36f}, {radius * 0.5f, 40}), 30, colors::Ink)
+            .bold = true;
 
     float reach = radius * WHEEL_POINTER_REACH;
     float half = glm::radians(sweep / 2.0f);
@@ -74,7 +82,8 @@ void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, in
 
 WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float radius) {
     Shape(parent, "WheelRim", centre, glm::vec2(2 * radius + 44), RIM, DiscSprite());
-    engine::GameObject& wheel = Panel(parent, "Wheel", Place::Centered(centre, {2 * radius, 2 * radius}), CLEAR);
+    engine::GameObject& wheel =
+        Panel(parent, "Wheel", Place::Centered(centre, {2 * radius, 2 * radius}), CLEAR);
     wheel.GetComponent<engine::Image>()->raycastTarget = false;
     auto prizes = SpinnerPrizes();
     for (std::size_t i = 0; i < prizes.size(); ++i) {
@@ -90,8 +99,8 @@ WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float rad
     pointer.setTag("ThePointer");
     // Two mirrored slivers of a square's radial fill, each within the top edge, make one arrow.
     for (bool clockwise : {true, false}) {
-        engine::Image& half = Shape(pointer, clockwise ? "ArrowRight" : "ArrowLeft", {0, 0}, glm::vec2(radius * 0.6f),
-                                    colors::Ink, nullptr);
+        engine::Image& half = Shape(pointer, clockwise ? "ArrowRight" : "ArrowLeft", {0, 0},
+                                    glm::vec2(radius * 0.6f), colors::Ink, nullptr);
         half.fillMethod = engine::Image::FillMethod::Radial360;
         half.fillOrigin = engine::Image::RADIAL_TOP;
         half.fillClockwise = clockwise;
@@ -105,21 +114,29 @@ WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float rad
     return {&wheel, &pointer};
 }
 
-engine::GameObject& PrizeRewardPanel(engine::GameObject& parent, const WheelFace& face, PrizeWheel& wheel) {
+engine::GameObject& PrizeRewardPanel(engine::GameObject& parent, const WheelFace& face,
+                                     PrizeWheel& wheel) {
     // A light veil, so the stopped wheel stays in sight above the card.
-    engine::GameObject& veil = Panel(parent, "SpinRewardPanel", Place::Fill(), {0.05f, 0.04f, 0.12f, 0.35f});
-    engine::GameObject& card = Panel(veil, "SpinRewardCard", Place::Centered({0, -600}, {960, 560}), colors::Card);
+    engine::GameObject& veil =
+        Panel(parent, "SpinRewardPanel", Place::Fill(), {0.05f, 0.04f, 0.12f, 0.35f});
+    engine::GameObject& card =
+        Panel(veil, "SpinRewardCard", Place::Centered({0, -600}, {960, 560}), colors::Card);
     Label(card, "Caption", "YOUR PRIZE", Place::FromTop(24, {900, 50}), 36, colors::Dim);
-    engine::Image& picture = Shape(card, "RewardPicture", {-330, 110}, {150, 150}, glm::vec4(1.0f), nullptr);
+    engine::Image& picture =
+        Shape(card, "RewardPicture", {-330, 110}, {150, 150}, glm::vec4(1.0f), nullptr);
     wheel.rewardPicture = &picture;
-    engine::Text& won = Label(card, "RewardText", "", Place::Centered({90, 110}, {700, 130}), 58, colors::Lantern);
+    engine::Text& won =
+        Label(card, "RewardText", "", Place::Centered({90, 110}, {700, 130}), 58, colors::Lantern);
     won.bold = true;
     face.pointer->GetComponent<SpinnerPointer>()->rewardText = &won;
-    wheel.rewardPanelMessage = &Label(card, "Message", "", Place::Centered({0, -30}, {900, 100}), 36, colors::Ember);
-    wheel.spinRewardPanelDismissButton = &Button(card, "CollectButton", "COLLECT", Place::Centered({0, -180}, {480, 150}));
-    wheel.retryPostButton = &Button(card, "RetryPostButton", "TRY AGAIN", Place::Centered({-200, -180}, {380, 140}));
-    wheel.closeRewardPanelButton =
-        &Button(card, "CloseRewardPanelButton", "CLOSE", Place::Centered({220, -180}, {300, 140}), colors::Dim);
+    wheel.rewardPanelMessage =
+        &Label(card, "Message", "", Place::Centered({0, -30}, {900, 100}), 36, colors::Ember);
+    wheel.spinRewardPanelDismissButton =
+        &Button(card, "CollectButton", "COLLECT", Place::Centered({0, -180}, {480, 150}));
+    wheel.retryPostButton =
+        &Button(card, "RetryPostButton", "TRY AGAIN", Place::Centered({-200, -180}, {380, 140}));
+    wheel.closeRewardPanelButton = &Button(card, "CloseRewardPanelButton", "CLOSE",
+                                           Place::Centered({220, -180}, {300, 140}), colors::Dim);
     veil.SetActive(false);
     wheel.spinRewardPanel = &veil;
     return veil;

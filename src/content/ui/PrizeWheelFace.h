@@ -32,6 +32,7 @@ WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float rad
 /// The panel a wheel opens when it stops ("You won …", the collect button, and the line, retry
 /// and close buttons of a failed record post), filling `parent`, hidden; wired to `wheel` and to
 /// the pointer of `face`.
-engine::GameObject& PrizeRewardPanel(engine::GameObject& parent, const WheelFace& face, PrizeWheel& wheel);
+engine::GameObject& PrizeRewardPanel(engine::GameObject& parent, const WheelFace& face,
+                                     PrizeWheel& wheel);
 
 }  // namespace uikit

@@ -9,7 +9,7 @@ namespace uikit {
 /// top; rows that are not wholly inside the viewport are hidden, so none is drawn over what lies
 /// around the list.
 class ScrollList : public engine::Component {
-public:
+  public:
     /// How far the list is dragged up from its first row, in canvas units.
     float scrollOffset() const { return offset; }
     /// Drags the list by `units` (upwards positive), kept between the first and the last row.
@@ -17,7 +17,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     void Layout();
     float offset = 0.0f;
 };

@@ -26,20 +26,38 @@ struct Place {
     glm::vec2 size{100.0f};
 
     /// A fixed-size rect whose centre is `position` from the parent's centre.
-    static Place Centered(glm::vec2 position, glm::vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+    static Place Centered(glm::vec2 position, glm::vec2 size) {
+        return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+    }
     /// The whole parent.
-    static Place Fill() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+    static Place Fill() {
+        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    }
     /// A rect hanging from the parent's top edge, `y` below it, centred across.
-    static Place FromTop(float y, glm::vec2 size) { return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y}, size}; }
+    static Place FromTop(float y, glm::vec2 size) {
+        return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y}, size};
+    }
     /// A rect standing on the parent's bottom edge, `y` above it, centred across.
-    static Place FromBottom(float y, glm::vec2 size) { return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, size}; }
+    static Place FromBottom(float y, glm::vec2 size) {
+        return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, size};
+    }
     /// Rects pinned by one corner (or the middle of a side) of the parent, `offset` from it.
-    static Place TopLeft(glm::vec2 offset, glm::vec2 size) { return {{0, 1}, {0, 1}, {0, 1}, offset, size}; }
-    static Place TopRight(glm::vec2 offset, glm::vec2 size) { return {{1, 1}, {1, 1}, {1, 1}, offset, size}; }
-    static Place LeftMiddle(glm::vec2 offset, glm::vec2 size) { return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, offset, size}; }
-    static Place RightMiddle(glm::vec2 offset, glm::vec2 size) { return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, offset, size}; }
+    static Place TopLeft(glm::vec2 offset, glm::vec2 size) {
+        return {{0, 1}, {0, 1}, {0, 1}, offset, size};
+    }
+    static Place TopRight(glm::vec2 offset, glm::vec2 size) {
+        return {{1, 1}, {1, 1}, {1, 1}, offset, size};
+    }
+    static Place LeftMiddle(glm::vec2 offset, glm::vec2 size) {
+        return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, offset, size};
+    }
+    static Place RightMiddle(glm::vec2 offset, glm::vec2 size) {
+        return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, offset, size};
+    }
     /// The parent with a margin of `inset` all round.
-    static Place Inset(float inset) { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2 * inset, -2 * inset}}; }
+    static Place Inset(float inset) {
+        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2 * inset, -2 * inset}};
+    }
 };
 
 /// The game's dusk palette.
@@ -65,7 +83,8 @@ inline constexpr glm::vec2 PORTRAIT_SIZE{1080.0f, 1920.0f};
 engine::GameObject& Canvas(engine::Engine& engine, const std::string& name, int sortingOrder = 0);
 /// The portrait area of a screen: 1080×1920 units centred on the canvas, which its layout uses
 /// while backgrounds fill the whole canvas around it. Takes no touches itself.
-engine::GameObject& PortraitArea(engine::GameObject& canvas, const std::string& name = "PortraitArea");
+engine::GameObject& PortraitArea(engine::GameObject& canvas,
+                                 const std::string& name = "PortraitArea");
 /// The dusk sky behind a menu screen: night above, a warm glow rising from the bottom; takes no
 /// touches.
 void DuskSky(engine::GameObject& canvas);
@@ -75,18 +94,20 @@ engine::GameObject& Group(engine::GameObject& parent, const std::string& name, c
 engine::GameObject& Card(engine::GameObject& parent, const std::string& name, const Place& place,
                          glm::vec4 face = colors::Card);
 /// One of the app's pictures (by name), drawn in its own colours; takes no touches.
-engine::GameObject& Icon(engine::GameObject& parent, const std::string& name, const std::string& picture,
-                         const Place& place);
+engine::GameObject& Icon(engine::GameObject& parent, const std::string& name,
+                         const std::string& picture, const Place& place);
 /// A counter chip: the picture of what is counted, then its number; returns the number's text.
 engine::Text& Chip(engine::GameObject& parent, const std::string& name, const std::string& picture,
                    const Place& place, float fontSize = 54.0f);
 /// A full-screen veil that takes every touch under it, with a card of `cardSize` in its middle
 /// titled `title`; the veil (returned through `veil`) starts hidden. Returns the card.
-engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name, const std::string& title,
-                           glm::vec2 cardSize, engine::GameObject** veil = nullptr);
+engine::GameObject& Dialog(engine::GameObject& parent, const std::string& name,
+                           const std::string& title, glm::vec2 cardSize,
+                           engine::GameObject** veil = nullptr);
 /// A button whose label is `fontSize` units high.
-engine::Button& SizedButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                            const Place& place, float fontSize, glm::vec4 color = colors::Lantern);
+engine::Button& SizedButton(engine::GameObject& parent, const std::string& name,
+                            const std::string& label, const Place& place, float fontSize,
+                            glm::vec4 color = colors::Lantern);
 /// Makes a click call `operation` of `controller`, for as long as the controller lives.
 template <class Controller>
 void Bind(engine::Button& button, Controller& controller, void (Controller::*operation)()) {
@@ -97,13 +118,15 @@ void Bind(engine::Button& button, Controller& controller, void (Controller::*ope
 /// The text of a button made by `Button`.
 engine::Text& LabelOf(engine::Button& button);
 /// A coloured panel.
-engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const Place& place, glm::vec4 color);
+engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const Place& place,
+                          glm::vec4 color);
 /// A line or block of text.
-engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text, const Place& place,
-                    float fontSize, glm::vec4 color = colors::Ink,
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                    const Place& place, float fontSize, glm::vec4 color = colors::Ink,
                     engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
 /// A button with a centred label.
-engine::Button& Button(engine::GameObject& parent, const std::string& name, const std::string& label,
-                       const Place& place, glm::vec4 color = colors::Lantern);
+engine::Button& Button(engine::GameObject& parent, const std::string& name,
+                       const std::string& label, const Place& place,
+                       glm::vec4 color = colors::Lantern);
 
 }  // namespace uikit

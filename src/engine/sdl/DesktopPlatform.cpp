@@ -28,9 +28,9 @@ double ThreadCpuSeconds() {
 // The frame time below which `share` of the frames in `times` (milliseconds) were made.
 double Percentile(std::vector<double> times, double share) {
     if (times.empty()) return 0.0;
-    auto at = times.begin() + static_cast<std::ptrdiff_t>(
-                                  std::min<double>(static_cast<double>(times.size() - 1),
-                                                   std::ceil(share * static_cast<double>(times.size())) - 1));
+    auto at = times.begin() + static_cast<std::ptrdiff_t>(std::min<double>(
+                                  static_cast<double>(times.size() - 1),
+                                  std::ceil(share * static_cast<double>(times.size())) - 1));
     std::nth_element(times.begin(), at, times.end());
     return *at;
 }

@@ -45,10 +45,12 @@ struct DesktopAdNetwork::Shared {
     // Queues an event for the network's thread, after `delay` seconds.
     void Deliver(double delay, std::function<void()> event) {
         std::lock_guard guard(lock);
-        Clock::time_point due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                   std::chrono::duration<double>(std::max(0.0, delay)));
+        Clock::time_point due =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(std::max(0.0, delay)));
         // Kept in due order, so one advert's events never overtake each other.
-        auto at = std::find_if(deliveries.begin(), deliveries.end(), [&](const Delivery& d) { return d.due > due; });
+        auto at = std::find_if(deliveries.begin(), deliveries.end(),
+                               [&](const Delivery& d) { return d.due > due; });
         deliveries.insert(at, Delivery{due, std::move(event)});
         changed.notify_all();
     }
@@ -101,9 +103,9 @@ class AdvertScreen : public engine::Component {
     void Update() override {
         if (remaining <= 0.0) return;
         remaining -= engine().time().unscaledDeltaTime();
-        countdown->text = remaining > 0.0
-                              ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(remaining)))
-                              : std::string("Reward earned! Close the advert");
+        countdown->text =
+            remaining > 0.0 ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(remaining)))
+                            : std::string("Reward earned! Close the advert");
     }
 
     void Close() {
@@ -123,19 +125,21 @@ class AdvertScreen : public engine::Component {
 void OpenAdvertScreen(double seconds, std::function<void(bool)> closed) {
     engine::Engine& engine = engine::Engine::Current();
     engine::GameObject& layer = overlay::Layer(engine, "DesktopAdvert", ADVERT_SORTING_ORDER);
-    engine::GameObject& card = overlay::Box(layer, "AdvertCard", {0, 120}, {960, 1200}, overlay::CARD);
+    engine::GameObject& card =
+        overlay::Box(layer, "AdvertCard", {0, 120}, {960, 1200}, overlay::CARD);
     overlay::Words(card, "AdvertSponsor", "A WORD FROM THE VILLAGE MARKET", {0, 480}, {900, 80}, 40,
                    overlay::LANTERN);
-    overlay::Words(card, "AdvertHeadline", "Fresh coconuts,\nsweet fura\nand sandals that fly", {0, 180},
-                   {900, 360}, 70)
+    overlay::Words(card, "AdvertHeadline", "Fresh coconuts,\nsweet fura\nand sandals that fly",
+                   {0, 180}, {900, 360}, 70)
         .bold = true;
     overlay::Words(card, "AdvertFooter", "Advert", {0, -420}, {900, 60}, 34);
     auto& screen = layer.AddComponent<AdvertScreen>();
     screen.remaining = seconds;
     screen.closed = std::move(closed);
-    screen.countdown = &overlay::Words(layer, "AdvertCountdown",
-                                       fmt::format("Reward in {} s", static_cast<int>(std::ceil(seconds))),
-                                       {0, -600}, {900, 90}, 52, overlay::LANTERN);
+    screen.countdown =
+        &overlay::Words(layer, "AdvertCountdown",
+                        fmt::format("Reward in {} s", static_cast<int>(std::ceil(seconds))),
+                        {0, -600}, {900, 90}, 52, overlay::LANTERN);
     engine::Ref<AdvertScreen> self = &screen;
     overlay::Press(layer, "AdvertCloseButton", "CLOSE", {0, -760}, {420, 150}, overlay::EMBER)
         .AddListener([self] {
@@ -191,7 +195,8 @@ class DesktopAdNetwork::DesktopAd : public RewardedAd {
             auto live = network.lock();
             if (!live) return;
             live->Deliver(0, [handlers, rewarded] {
-                if (rewarded && handlers.onUserEarnedReward) handlers.onUserEarnedReward(1.0, "Reward");
+                if (rewarded && handlers.onUserEarnedReward)
+                    handlers.onUserEarnedReward(1.0, "Reward");
                 if (handlers.onAdClosed) handlers.onAdClosed();
             });
         });
@@ -238,11 +243,14 @@ std::unique_ptr<RewardedAd> DesktopAdNetwork::CreateRewardedAd(std::string_view)
 void DesktopAdNetwork::Flush() {
     std::unique_lock guard(shared->lock);
     shared->changed.wait(guard, [&] {
-        return !shared->delivering && (shared->deliveries.empty() || shared->deliveries.front().due > Clock::now());
+        return !shared->delivering &&
+               (shared->deliveries.empty() || shared->deliveries.front().due > Clock::now());
     });
 }
 
-DesktopAdNetwork::Settings DesktopAdNetwork::settings() const { return shared->Now(); }
+DesktopAdNetwork::Settings DesktopAdNetwork::settings() const {
+    return shared->Now();
+}
 
 void DesktopAdNetwork::setSettings(const Settings& settings) {
     std::lock_guard guard(shared->lock);
@@ -268,8 +276,10 @@ DesktopAdNetwork::Settings DesktopAdNetwork::ReadSettings(const std::filesystem:
     };
     settings.fillRate = std::clamp(number("fillRate", settings.fillRate), 0.0, 1.0);
     settings.showFailRate = std::clamp(number("showFailRate", settings.showFailRate), 0.0, 1.0);
-    settings.loadDelaySeconds = std::clamp(number("loadDelaySeconds", settings.loadDelaySeconds), 0.0, 600.0);
-    settings.countdownSeconds = std::clamp(number("countdownSeconds", settings.countdownSeconds), 0.0, 600.0);
+    settings.loadDelaySeconds =
+        std::clamp(number("loadDelaySeconds", settings.loadDelaySeconds), 0.0, 600.0);
+    settings.countdownSeconds =
+        std::clamp(number("countdownSeconds", settings.countdownSeconds), 0.0, 600.0);
     return settings;
 }
 

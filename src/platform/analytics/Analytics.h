@@ -10,7 +10,7 @@ namespace platform {
 
 /// The analytics service: named custom events without parameters.
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     /// Records one event.
     virtual void CustomEvent(std::string_view name) = 0;
@@ -18,17 +18,18 @@ public:
 
 /// The desktop service: one line per event in "analytics.log" in the data folder.
 class FileAnalytics : public Analytics {
-public:
-    explicit FileAnalytics(std::filesystem::path folder) : file(std::move(folder) / "analytics.log") {}
+  public:
+    explicit FileAnalytics(std::filesystem::path folder)
+        : file(std::move(folder) / "analytics.log") {}
     void CustomEvent(std::string_view name) override;
 
-private:
+  private:
     std::filesystem::path file;
 };
 
 /// A service for tests that keeps the events in order.
 class RecordingAnalytics : public Analytics {
-public:
+  public:
     void CustomEvent(std::string_view name) override { events.emplace_back(name); }
     std::vector<std::string> events;
 };

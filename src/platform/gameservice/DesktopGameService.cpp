@@ -1,16 +1,16 @@
 #include "platform/gameservice/DesktopGameService.h"
 
-#include "platform/gameservice/InitialsBadge.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <system_error>
 
 #include "engine/AtomicFile.h"
 #include "engine/Engine.h"
+#include "platform/gameservice/InitialsBadge.h"
 
 namespace platform {
 
@@ -24,7 +24,9 @@ std::string NewPlayerId() {
     return id;
 }
 
-std::string DefaultName(const std::string& id) { return "Runner " + id.substr(id.size() - 4); }
+std::string DefaultName(const std::string& id) {
+    return "Runner " + id.substr(id.size() - 4);
+}
 
 void Log(std::string_view line, bool forPlayer) {
     engine::Engine* core = engine::Engine::CurrentOrNull();

@@ -13,7 +13,7 @@ namespace platform {
 /// line the player sees, and a new identity is made. Signing in always succeeds; the player's
 /// picture is a badge of their initials.
 class DesktopGameService : public GameService {
-public:
+  public:
     /// Reads or makes the identity kept in `folder`.
     explicit DesktopGameService(const std::filesystem::path& folder);
 
@@ -26,7 +26,7 @@ public:
     bool canMakeNewIdentity() const override { return true; }
     bool MakeNewIdentity() override;
 
-private:
+  private:
     /// Takes the identity from the file; returns why it cannot, or empty when it did.
     std::string Read();
     bool Keep();

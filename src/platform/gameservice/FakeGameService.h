@@ -10,7 +10,7 @@ namespace platform {
 /// A game service for tests: signing in succeeds or fails as told, at once or when `Finish` is
 /// called, and counts how often it was asked.
 class FakeGameService : public GameService {
-public:
+  public:
     FakeGameService(std::string id, std::string name) : id(std::move(id)), name(std::move(name)) {}
 
     /// Whether the next sign-ins succeed.
@@ -42,7 +42,7 @@ public:
     std::optional<UserPicture> picture;
     std::optional<UserPicture> localUserImage() const override { return picture; }
 
-private:
+  private:
     std::string id;
     std::string name;
     bool signedIn = false;

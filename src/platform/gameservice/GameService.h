@@ -30,7 +30,7 @@ struct IdentityProof {
 /// The platform's game service (Play Games, Game Center): signs the local user in and tells who
 /// they are. Callbacks arrive on the main thread.
 class GameService {
-public:
+  public:
     virtual ~GameService() = default;
     /// Asks the local user to sign in; `done` hears whether it worked.
     virtual void Authenticate(std::function<void(bool success)> done) = 0;

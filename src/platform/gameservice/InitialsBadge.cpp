@@ -31,11 +31,16 @@ Glyph GlyphOf(char c) {
         {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},
     }};
     static const std::array<Glyph, 10> digits{{
-        {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
-        {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
-        {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
-        {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
-        {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
+        {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E},
+        {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+        {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F},
+        {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
+        {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02},
+        {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+        {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E},
+        {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+        {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E},
+        {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
     }};
     if (c >= 'A' && c <= 'Z') return letters[static_cast<std::size_t>(c - 'A')];
     if (c >= '0' && c <= '9') return digits[static_cast<std::size_t>(c - '0')];
@@ -88,7 +93,9 @@ std::string Initials(std::string_view name) {
 }
 
 UserPicture InitialsBadge(std::string_view name, int pixels) {
-    UserPicture picture{pixels, pixels, std::vector<std::uint8_t>(static_cast<std::size_t>(pixels * pixels * 4), 0)};
+    UserPicture picture{
+        pixels, pixels,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(pixels * pixels * 4), 0)};
     const Colour face = FACES[std::hash<std::string_view>{}(name) % FACES.size()];
     const std::string letters = Initials(name);
 
@@ -96,7 +103,8 @@ UserPicture InitialsBadge(std::string_view name, int pixels) {
     // the nearest dot is.
     const float dot = 0.062f;
     const float letterWidth = 5 * dot, gap = 1.2f * dot;
-    const float totalWidth = static_cast<float>(letters.size()) * letterWidth + static_cast<float>(letters.size() - 1) * gap;
+    const float totalWidth = static_cast<float>(letters.size()) * letterWidth +
+                             static_cast<float>(letters.size() - 1) * gap;
     std::vector<std::pair<float, float>> dots;
     for (std::size_t l = 0; l < letters.size(); ++l) {
         const Glyph glyph = GlyphOf(letters[l]);
@@ -115,10 +123,12 @@ UserPicture InitialsBadge(std::string_view name, int pixels) {
     auto coverage = [&](float distance) { return std::clamp(0.5f - distance / pixel, 0.0f, 1.0f); };
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) * pixel, v = (static_cast<float>(y) + 0.5f) * pixel;
+            const float u = (static_cast<float>(x) + 0.5f) * pixel,
+                        v = (static_cast<float>(y) + 0.5f) * pixel;
             const float fromCentre = std::hypot(u - 0.5f, v - 0.5f);
             float nearestDot = 1.0f;
-            for (const auto& [dx, dy] : dots) nearestDot = std::min(nearestDot, std::hypot(u - dx, v - dy));
+            for (const auto& [dx, dy] : dots)
+                nearestDot = std::min(nearestDot, std::hypot(u - dx, v - dy));
             const float disc = coverage(fromCentre - 0.48f);
             const float ring = coverage(std::abs(fromCentre - 0.45f) - 0.025f);
             const float letter = coverage(nearestDot - dot * 0.52f);
@@ -126,7 +136,8 @@ UserPicture InitialsBadge(std::string_view name, int pixels) {
             const float light = 1.0f + 0.25f * (0.5f - v);
             Colour c{face.r * light, face.g * light, face.b * light};
             auto over = [&](const Colour& top, float amount) {
-                c = {c.r + (top.r - c.r) * amount, c.g + (top.g - c.g) * amount, c.b + (top.b - c.b) * amount};
+                c = {c.r + (top.r - c.r) * amount, c.g + (top.g - c.g) * amount,
+                     c.b + (top.b - c.b) * amount};
             };
             over(LANTERN, ring);
             over(INK, letter);

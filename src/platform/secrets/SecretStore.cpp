@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <array>
-
 #include <sstream>
 
 #include "engine/AtomicFile.h"
@@ -41,7 +40,10 @@ std::optional<std::string> MakeOwnerSecret() {
     return secret;
 }
 
-FileSecretStore::FileSecretStore(const std::filesystem::path& folder) : path(folder / "player-secrets") { Load(); }
+FileSecretStore::FileSecretStore(const std::filesystem::path& folder)
+    : path(folder / "player-secrets") {
+    Load();
+}
 
 void FileSecretStore::Load() {
     auto content = engine::ReadWholeFile(path);

@@ -15,7 +15,7 @@ std::optional<std::string> MakeOwnerSecret();
 /// Keeps the secrets that prove this device owns a player's record: the platform's keychain where
 /// one exists. Secrets never reach the log.
 class SecretStore {
-public:
+  public:
     virtual ~SecretStore() = default;
     /// The secret kept for `account`, if any.
     virtual std::optional<std::string> Get(std::string_view account) const = 0;
@@ -25,7 +25,7 @@ public:
 
 /// The desktop's store: one file in the data folder that only the user may read or write.
 class FileSecretStore : public SecretStore {
-public:
+  public:
     /// Uses the file "player-secrets" in `folder`.
     explicit FileSecretStore(const std::filesystem::path& folder);
     std::optional<std::string> Get(std::string_view account) const override;
@@ -33,7 +33,7 @@ public:
     /// The file the secrets live in.
     const std::filesystem::path& file() const { return path; }
 
-private:
+  private:
     void Load();
     std::filesystem::path path;
     std::map<std::string, std::string, std::less<>> secrets;
@@ -41,11 +41,11 @@ private:
 
 /// A store in memory, for tests.
 class MemorySecretStore : public SecretStore {
-public:
+  public:
     std::optional<std::string> Get(std::string_view account) const override;
     bool Put(std::string_view account, std::string_view secret) override;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> secrets;
 };
 

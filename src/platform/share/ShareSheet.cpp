@@ -11,8 +11,11 @@ std::string KeepShareOnDesktop(const ShareRequest& request) {
     std::ofstream out(textFile, std::ios::trunc);
     out << request.subject << "\n" << request.text << "\n";
     out.close();
-    if (!out) return fmt::format("Picture saved to\n{}\n\nShare it with: {}", request.file.string(), request.text);
-    return fmt::format("Picture saved to\n{}\n\nWords to share beside it:\n{}", request.file.string(), textFile.string());
+    if (!out)
+        return fmt::format("Picture saved to\n{}\n\nShare it with: {}", request.file.string(),
+                           request.text);
+    return fmt::format("Picture saved to\n{}\n\nWords to share beside it:\n{}",
+                       request.file.string(), textFile.string());
 }
 
 }  // namespace platform

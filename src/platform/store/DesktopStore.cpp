@@ -78,9 +78,11 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
             if (read.is_object()) {
                 settings = std::move(read);
             } else {
-                Note(fmt::format("Store settings {} are not JSON: using the defaults", file.string()));
+                Note(fmt::format("Store settings {} are not JSON: using the defaults",
+                                 file.string()));
             }
-        } else if (auto failed = engine::WriteFileAtomically(file, DefaultSettings().dump(2) + "\n")) {
+        } else if (auto failed =
+                       engine::WriteFileAtomically(file, DefaultSettings().dump(2) + "\n")) {
             Note("Store settings not written: " + *failed);
         }
         failure = ReadFailure(settings.value("failure", std::string("none")));
@@ -91,13 +93,16 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
         auto text = engine::ReadWholeFile(folder / LEDGER_FILE);
         if (!text) return;
         json read = json::parse(*text, nullptr, false);
-        if (!read.is_object() || !read.contains("transactions") || !read["transactions"].is_array()) {
+        if (!read.is_object() || !read.contains("transactions") ||
+            !read["transactions"].is_array()) {
             Note("Store ledger unreadable: it is kept as it is until the next purchase");
             return;
         }
         for (const json& entry : read["transactions"]) {
-            if (entry.is_object() && entry.value("id", "") != "" && entry.value("product", "") != "")
-                ledger.push_back({entry["product"].get<std::string>(), entry["id"].get<std::string>()});
+            if (entry.is_object() && entry.value("id", "") != "" &&
+                entry.value("product", "") != "")
+                ledger.push_back(
+                    {entry["product"].get<std::string>(), entry["id"].get<std::string>()});
         }
     }
 
@@ -105,8 +110,8 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
         json entries = json::array();
         for (const StorePurchase& purchase : ledger)
             entries.push_back({{"id", purchase.transactionId}, {"product", purchase.productId}});
-        if (auto failed = engine::WriteFileAtomically(folder / LEDGER_FILE,
-                                                       json{{"transactions", entries}}.dump(2) + "\n")) {
+        if (auto failed = engine::WriteFileAtomically(
+                folder / LEDGER_FILE, json{{"transactions", entries}}.dump(2) + "\n")) {
             Note("Store ledger not written: " + *failed);
             return false;
         }
@@ -115,7 +120,8 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
 
     void Forget(std::string_view transactionId) {
         auto before = ledger.size();
-        std::erase_if(ledger, [&](const StorePurchase& p) { return p.transactionId == transactionId; });
+        std::erase_if(ledger,
+                      [&](const StorePurchase& p) { return p.transactionId == transactionId; });
         if (ledger.size() != before) SaveLedger();
     }
 
@@ -132,7 +138,8 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
     }
 
     const StoreProduct* Find(std::string_view id) const {
-        auto found = std::find_if(products.begin(), products.end(), [&](const StoreProduct& p) { return p.id == id; });
+        auto found = std::find_if(products.begin(), products.end(),
+                                  [&](const StoreProduct& p) { return p.id == id; });
         return found == products.end() ? nullptr : &*found;
     }
 
@@ -148,7 +155,8 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
             return;
         }
         if (failure == Failure::Declined) {
-            OpenNotice("PAYMENT DECLINED", "Your payment did not go through.\nNothing was charged.");
+            OpenNotice("PAYMENT DECLINED",
+                       "Your payment did not go through.\nNothing was charged.");
             Fail(product, "PaymentDeclined");
             return;
         }
@@ -166,9 +174,12 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
     // The store's own word to the player when a payment fails, with a button that closes it.
     void OpenNotice(const std::string& title, const std::string& text) {
         engine::Engine& engine = engine::Engine::Current();
-        engine::GameObject& layer = overlay::Layer(engine, "StoreNoticeDialog", DIALOG_SORTING_ORDER);
-        engine::GameObject& card = overlay::Box(layer, "StoreCard", {0, 0}, {900, 620}, overlay::CARD);
-        overlay::Words(card, "StoreNoticeTitle", title, {0, 200}, {840, 100}, 60, overlay::EMBER).bold = true;
+        engine::GameObject& layer =
+            overlay::Layer(engine, "StoreNoticeDialog", DIALOG_SORTING_ORDER);
+        engine::GameObject& card =
+            overlay::Box(layer, "StoreCard", {0, 0}, {900, 620}, overlay::CARD);
+        overlay::Words(card, "StoreNoticeTitle", title, {0, 200}, {840, 100}, 60, overlay::EMBER)
+            .bold = true;
         overlay::Words(card, "StoreNoticeText", text, {0, 40}, {840, 160}, 44);
         engine::Ref<engine::GameObject> self = &layer;
         overlay::Press(card, "StoreNoticeOkButton", "OK", {0, -200}, {340, 150}, overlay::LANTERN)
@@ -181,11 +192,14 @@ struct DesktopStore::Core : std::enable_shared_from_this<Core> {
     void OpenDialog(const StoreProduct& product, const std::string& title) {
         engine::Engine& engine = engine::Engine::Current();
         engine::GameObject& layer = overlay::Layer(engine, "StoreDialog", DIALOG_SORTING_ORDER);
-        engine::GameObject& card = overlay::Box(layer, "StoreCard", {0, 0}, {900, 760}, overlay::CARD);
-        overlay::Words(card, "StoreName", "DESKTOP STORE", {0, 300}, {840, 80}, 44, overlay::LANTERN).bold = true;
+        engine::GameObject& card =
+            overlay::Box(layer, "StoreCard", {0, 0}, {900, 760}, overlay::CARD);
+        overlay::Words(card, "StoreName", "DESKTOP STORE", {0, 300}, {840, 80}, 44,
+                       overlay::LANTERN)
+            .bold = true;
         overlay::Words(card, "StoreProductTitle", title, {0, 170}, {840, 110}, 72).bold = true;
-        overlay::Words(card, "StoreProductPrice", product.localizedPriceString, {0, 50}, {840, 100}, 64,
-                       overlay::LANTERN);
+        overlay::Words(card, "StoreProductPrice", product.localizedPriceString, {0, 50}, {840, 100},
+                       64, overlay::LANTERN);
         overlay::Words(card, "StoreNotice", "One payment, credited once.", {0, -50}, {840, 60}, 36);
         std::weak_ptr<Core> self = weak_from_this();
         auto answer = [self, id = product.id](bool bought) {
@@ -218,7 +232,8 @@ void DesktopStore::Initialize(const std::vector<std::string>& productIds, StoreL
         return;
     }
     const std::string currency = core->settings.value("currency", std::string());
-    const json& configured = core->settings.contains("products") ? core->settings["products"] : json::object();
+    const json& configured =
+        core->settings.contains("products") ? core->settings["products"] : json::object();
     core->products.clear();
     core->titles.clear();
     for (const std::string& id : productIds) {
@@ -226,7 +241,8 @@ void DesktopStore::Initialize(const std::vector<std::string>& productIds, StoreL
         std::string title = id;
         if (configured.is_object() && configured.contains(id) && configured[id].is_object()) {
             product.availableToPurchase = true;
-            product.localizedPriceString = currency + configured[id].value("price", std::string("0.00"));
+            product.localizedPriceString =
+                currency + configured[id].value("price", std::string("0.00"));
             title = configured[id].value("title", id);
         }
         core->products.push_back(std::move(product));
@@ -237,9 +253,13 @@ void DesktopStore::Initialize(const std::vector<std::string>& productIds, StoreL
     core->ReportUnconfirmed();
 }
 
-bool DesktopStore::IsInitialized() const { return core->initialised; }
+bool DesktopStore::IsInitialized() const {
+    return core->initialised;
+}
 
-const StoreProduct* DesktopStore::FindProduct(std::string_view id) const { return core->Find(id); }
+const StoreProduct* DesktopStore::FindProduct(std::string_view id) const {
+    return core->Find(id);
+}
 
 void DesktopStore::InitiatePurchase(std::string_view id) {
     const StoreProduct* product = core->Find(id);
@@ -256,13 +276,17 @@ void DesktopStore::InitiatePurchase(std::string_view id) {
     core->OpenDialog(*product, core->titles[index]);
 }
 
-void DesktopStore::ConfirmPendingPurchase(std::string_view transactionId) { core->Forget(transactionId); }
+void DesktopStore::ConfirmPendingPurchase(std::string_view transactionId) {
+    core->Forget(transactionId);
+}
 
 void DesktopStore::RestoreTransactions(std::function<void(bool)> done) {
     core->ReportUnconfirmed();
     if (done) done(core->initialised);
 }
 
-std::vector<StorePurchase> DesktopStore::UnconfirmedTransactions() const { return core->ledger; }
+std::vector<StorePurchase> DesktopStore::UnconfirmedTransactions() const {
+    return core->ledger;
+}
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-void FakeStore::Initialize(const std::vector<std::string>& productIds, StoreListener& gameListener) {
+void FakeStore::Initialize(const std::vector<std::string>& productIds,
+                           StoreListener& gameListener) {
     listener = &gameListener;
     if (!initializeFailure.empty()) {
         listener->OnInitializeFailed(initializeFailure);
@@ -20,13 +21,15 @@ void FakeStore::Initialize(const std::vector<std::string>& productIds, StoreList
 }
 
 const StoreProduct* FakeStore::FindProduct(std::string_view id) const {
-    auto found = std::find_if(products.begin(), products.end(), [&](const StoreProduct& p) { return p.id == id; });
+    auto found = std::find_if(products.begin(), products.end(),
+                              [&](const StoreProduct& p) { return p.id == id; });
     return found == products.end() ? nullptr : &*found;
 }
 
 void FakeStore::ConfirmPendingPurchase(std::string_view transactionId) {
-    auto found = std::find_if(unconfirmed.begin(), unconfirmed.end(),
-                              [&](const StorePurchase& p) { return p.transactionId == transactionId; });
+    auto found = std::find_if(unconfirmed.begin(), unconfirmed.end(), [&](const StorePurchase& p) {
+        return p.transactionId == transactionId;
+    });
     if (found == unconfirmed.end()) return;
     consumed.push_back(found->transactionId);
     unconfirmed.erase(found);

@@ -53,7 +53,8 @@ class InAppStore {
     virtual ~InAppStore() = default;
     /// Registers the consumable products `productIds` and starts the store; `listener` (which
     /// must outlive the store's use) hears the answer and every later purchase.
-    virtual void Initialize(const std::vector<std::string>& productIds, StoreListener& listener) = 0;
+    virtual void Initialize(const std::vector<std::string>& productIds,
+                            StoreListener& listener) = 0;
     /// True once the store reported itself ready.
     virtual bool IsInitialized() const = 0;
     /// The product `id` among the registered ones, or null (ids compared exactly).

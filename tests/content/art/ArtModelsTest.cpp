@@ -177,7 +177,8 @@ namespace {
 // The meshes the parts of a tile draw, by part name.
 std::map<std::string, const engine::Mesh*> TileMeshes(const engine::GameObject& tile) {
     std::map<std::string, const engine::Mesh*> meshes;
-    for (const engine::MeshRenderer* renderer : tile.GetComponentsInChildren<engine::MeshRenderer>(true))
+    for (const engine::MeshRenderer* renderer :
+         tile.GetComponentsInChildren<engine::MeshRenderer>(true))
         meshes[renderer->gameObject().name()] = renderer->mesh.get();
     return meshes;
 }
@@ -204,8 +205,10 @@ TEST(ArtModels, EveryTileOfALookSharesItsSceneryMeshes) {
     for (const engine::TemplateRef& recipe :
          {tracktiles::OrdinaryTiles(1)[2], tracktiles::PowerUpTiles(2)[0], tracktiles::Bridge()}) {
         SCOPED_TRACE(recipe->name);
-        engine::GameObject& one = harness.engine().Instantiate(*recipe, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        engine::GameObject& two = harness.engine().Instantiate(*recipe, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::GameObject& one = harness.engine().Instantiate(*recipe, glm::vec3(0.0f),
+                                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::GameObject& two = harness.engine().Instantiate(*recipe, glm::vec3(0.0f),
+                                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         std::map<std::string, const engine::Mesh*> ones = TileMeshes(one), twos = TileMeshes(two);
         for (const char* part : {"Scenery", "Bridge", "River", "LanternPosts", "Lanterns"})
             if (ones.count(part)) EXPECT_EQ(ones[part], twos[part]) << part;

@@ -10,15 +10,19 @@ namespace {
 
 // Remembers what the audio model told the output, as a device would hear it.
 class ListeningOutput : public engine::AudioOutput {
-public:
+  public:
     std::vector<std::string>* heard;
     explicit ListeningOutput(std::vector<std::string>* heard) : heard(heard) {}
     void Play(std::uint64_t, const engine::AudioClip& clip, float, bool loop, double) override {
         heard->push_back("play " + clip.name + (loop ? " loop" : ""));
     }
     void Stop(std::uint64_t) override { heard->push_back("stop"); }
-    void SetVolume(std::uint64_t, float volume) override { heard->push_back("volume " + std::to_string(volume)); }
-    void PlayOneShot(const engine::AudioClip& clip, float) override { heard->push_back("shot " + clip.name); }
+    void SetVolume(std::uint64_t, float volume) override {
+        heard->push_back("volume " + std::to_string(volume));
+    }
+    void PlayOneShot(const engine::AudioClip& clip, float) override {
+        heard->push_back("shot " + clip.name);
+    }
 };
 
 engine::AudioClipRef Clip(const char* name, double seconds) {
@@ -56,7 +60,8 @@ TEST(Audio, SourcesKeepPlayingStateAndTimeWithTheNullOutput) {
     EXPECT_NEAR(source.time(), 0.5, 0.02);
     h.engine().time().setTimeScale(0.0f);
     h.StepSeconds(0.5);
-    EXPECT_NEAR(source.time(), 1.0, 0.02) << "sound runs on real time, also while the game is paused";
+    EXPECT_NEAR(source.time(), 1.0, 0.02)
+        << "sound runs on real time, also while the game is paused";
     h.StepSeconds(1.1);
     EXPECT_FALSE(source.isPlaying()) << "a clip that is not looped ends";
 
@@ -79,7 +84,8 @@ TEST(Audio, OutputHearsPlaysStopsVolumesAndOneShots) {
     source.PlayOneShot(Clip("PickUp", 0.2), 0.8f);
     source.Stop();
     source.Stop();
-    EXPECT_EQ(heard, (std::vector<std::string>{"play Gameplay loop", "volume 0.500000", "shot PickUp", "stop"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"play Gameplay loop", "volume 0.500000",
+                                               "shot PickUp", "stop"}));
     EXPECT_EQ(source.oneShotCount(), 1);
     EXPECT_EQ(source.lastOneShot(), "PickUp");
 }
@@ -88,7 +94,8 @@ TEST(Audio, AOneShotCountsAsPlayingUntilItEnds) {
     SceneHarness h;
     auto& source = h.engine().CreateObject("Monkey").AddComponent<engine::AudioSource>();
     source.PlayOneShot(Clip("Chatter", 0.5));
-    EXPECT_TRUE(source.isPlaying()) << "so 'play when nothing plays' does not stack a clip every frame";
+    EXPECT_TRUE(source.isPlaying())
+        << "so 'play when nothing plays' does not stack a clip every frame";
     h.StepSeconds(0.4);
     EXPECT_TRUE(source.isPlaying());
     h.StepSeconds(0.2);

@@ -10,7 +10,7 @@ namespace {
 
 // Creates a probe during its first Update, as a spawner does during play.
 class Spawner : public engine::Component {
-public:
+  public:
     explicit Spawner(std::vector<std::string>* journal) : journal(journal) {}
     void Update() override {
         if (spawned) return;
@@ -18,7 +18,7 @@ public:
         engine().CreateObject("Spawned").AddComponent<Probe>(journal, "spawned");
     }
 
-private:
+  private:
     std::vector<std::string>* journal;
     bool spawned = false;
 };
@@ -33,7 +33,8 @@ TEST(FrameOrder, HooksRunInOrderAndStartOnce) {
     journal.clear();
     h.Step(2);
     // 1/60 s frames: the first frame has no physics step yet.
-    std::vector<std::string> expected{"a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"};
+    std::vector<std::string> expected{"a.Start",       "a.Update", "a.LateUpdate",
+                                      "a.FixedUpdate", "a.Update", "a.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -98,7 +99,7 @@ namespace {
 
 // A game's own base behaviour, and one built on it that adds no hook of its own.
 class Ticking : public engine::Component {
-public:
+  public:
     void FixedUpdate() override { ++fixedTicks; }
     void LateUpdate() override { ++lateTicks; }
     int fixedTicks = 0;

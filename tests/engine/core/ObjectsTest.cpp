@@ -10,7 +10,7 @@ using engine::SceneHarness;
 namespace {
 
 class Marker : public engine::Component {
-public:
+  public:
     int value = 0;
     int valueSeenInAwake = -1;
     void Awake() override { valueSeenInAwake = value; }
@@ -46,13 +46,15 @@ TEST(Objects, FindsByTagNameAndChildName) {
 
     runner->SetActive(false);
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
-    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Palms").empty()) << "children of an inactive object are inactive";
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Palms").empty())
+        << "children of an inactive object are inactive";
 }
 
 TEST(Objects, TemplateCreatesCloneAtPlaceWithFieldsSetBeforeAwake) {
     SceneHarness h;
     engine::Template coin = Coin();
-    GameObject& made = h.engine().Instantiate(coin, {1, 2, 3}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    GameObject& made = h.engine().Instantiate(
+        coin, {1, 2, 3}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     EXPECT_EQ(made.name(), "Coin(Clone)");
     EXPECT_EQ(made.tag(), "ASA");
     EXPECT_EQ(made.transform().position(), glm::vec3(1, 2, 3));

@@ -14,11 +14,12 @@ namespace {
 
 // Moves its character controller forward every physics step, like the runner's motor.
 class Mover : public engine::Component {
-public:
+  public:
     glm::vec3 velocity{0.0f};
     unsigned lastFlags = 0;
     void FixedUpdate() override {
-        lastFlags = GetComponent<engine::CharacterController>()->Move(velocity * engine().time().deltaTime());
+        lastFlags = GetComponent<engine::CharacterController>()->Move(velocity *
+                                                                      engine().time().deltaTime());
     }
 };
 
@@ -35,7 +36,8 @@ GameObject& Runner(engine::Engine& e, glm::vec3 at, glm::vec3 velocity) {
     return runner;
 }
 
-engine::BoxCollider& Box(engine::Engine& e, const char* name, glm::vec3 at, glm::vec3 size, bool trigger) {
+engine::BoxCollider& Box(engine::Engine& e, const char* name, glm::vec3 at, glm::vec3 size,
+                         bool trigger) {
     GameObject& object = e.CreateObject(name);
     object.transform().setPosition(at);
     auto& box = object.AddComponent<engine::BoxCollider>();
@@ -81,7 +83,8 @@ TEST(Physics, FastMoverNeverPassesThroughATriggerUnseen) {
     SceneHarness h;
     // 50 units per second moves a whole unit per step: the coin is thinner than that.
     GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 50});
-    for (int i = 0; i < 20; ++i) Box(h.engine(), "Coin", {0, 1, 3.37f + 7.1f * i}, {0.3f, 0.3f, 0.1f}, true);
+    for (int i = 0; i < 20; ++i)
+        Box(h.engine(), "Coin", {0, 1, 3.37f + 7.1f * i}, {0.3f, 0.3f, 0.1f}, true);
     h.StepSeconds(3.2);
     EXPECT_EQ(runner.GetComponent<Probe>()->triggerEntries, 20);
 }
@@ -96,7 +99,8 @@ TEST(Physics, SolidVolumesNeverReportAndStaticPairsAreIgnored) {
     EXPECT_EQ(runner.GetComponent<Probe>()->triggerEntries, 0);
     EXPECT_LT(runner.transform().position().z, 3.0f) << "the wall stops the runner";
     EXPECT_TRUE(runner.GetComponent<Mover>()->lastFlags & engine::CollisionSides);
-    EXPECT_EQ(a.GetComponent<Probe>()->triggerEntries, 0) << "two volumes without a body never meet";
+    EXPECT_EQ(a.GetComponent<Probe>()->triggerEntries, 0)
+        << "two volumes without a body never meet";
 }
 
 TEST(Physics, CharacterControllerLandsAndReportsGrounded) {
@@ -168,7 +172,8 @@ TEST(Physics, TwoDimensionalTriggers) {
     spin.bodyType = engine::Rigidbody2D::BodyType::Kinematic;
     spin.angularVelocity = 90.0f;
     for (int i = 0; i < 4; ++i) {
-        GameObject& segment = h.engine().CreateObject("Segment" + std::to_string(i), &wheel.transform());
+        GameObject& segment =
+            h.engine().CreateObject("Segment" + std::to_string(i), &wheel.transform());
         float angle = glm::radians(90.0f * i);
         segment.transform().setLocalPosition({std::cos(angle) * 100, std::sin(angle) * 100, 0});
         auto& box = segment.AddComponent<engine::BoxCollider2D>();
@@ -284,9 +289,11 @@ TEST(Physics, ContactsBegunInOneStepAreAnnouncedInTheOrderTheVolumesJoined) {
     auto& near = Box(h.engine(), "Near", {0, 1, -900}, {1, 1, 1}, true);
     GameObject& runner = Runner(h.engine(), {0, 0, 0}, {0, 0, 0});
     class Listener : public engine::Component {
-    public:
+      public:
         explicit Listener(std::vector<std::string>& heard) : heard(heard) {}
-        void OnTriggerEnter(engine::Collider& other) override { heard.push_back(other.gameObject().name()); }
+        void OnTriggerEnter(engine::Collider& other) override {
+            heard.push_back(other.gameObject().name());
+        }
         std::vector<std::string>& heard;
     };
     runner.AddComponent<Listener>(heard);
@@ -299,7 +306,8 @@ TEST(Physics, ContactsBegunInOneStepAreAnnouncedInTheOrderTheVolumesJoined) {
 
 TEST(Physics, TheControllerSlidesOverATiledGroundAndStopsAtAWallMovedIntoItsWay) {
     SceneHarness h;
-    for (int tile = 0; tile < 20; ++tile) Box(h.engine(), "Tile", {0, -0.5f, 10.0f * tile + 5.0f}, {10, 1, 10}, false);
+    for (int tile = 0; tile < 20; ++tile)
+        Box(h.engine(), "Tile", {0, -0.5f, 10.0f * tile + 5.0f}, {10, 1, 10}, false);
     GameObject& runner = Runner(h.engine(), {0, 0, 1}, {0, -1, 20});
     auto& wall = Box(h.engine(), "Wall", {30, 1, 150}, {4, 4, 1}, false);
     auto& controller = *runner.GetComponent<engine::CharacterController>();

@@ -10,7 +10,7 @@
 // A component that writes each hook it receives into a shared journal, so tests can check the
 // order of the frame.
 class Probe : public engine::Component {
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal = nullptr, std::string label = "probe")
         : journal(journal), label(std::move(label)) {}
 
@@ -18,9 +18,15 @@ public:
     void OnEnable() override { Note("OnEnable"); }
     void OnDisable() override { Note("OnDisable"); }
     void Start() override { Note("Start"); }
-    void Update() override { ++updates; Note("Update"); }
+    void Update() override {
+        ++updates;
+        Note("Update");
+    }
     void LateUpdate() override { Note("LateUpdate"); }
-    void FixedUpdate() override { ++fixedUpdates; Note("FixedUpdate"); }
+    void FixedUpdate() override {
+        ++fixedUpdates;
+        Note("FixedUpdate");
+    }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnTriggerEnter(engine::Collider& other) override {
         ++triggerEntries;
@@ -37,7 +43,7 @@ public:
     int triggerEntries2D = 0;
     std::string lastOther;
 
-private:
+  private:
     void Note(const char* hook) {
         if (journal) journal->push_back(label + "." + hook);
     }

@@ -11,7 +11,7 @@ namespace {
 // The singleton pattern of the game's persistent objects: the first copy stays across scene
 // loads, later copies destroy themselves on creation.
 class Keeper : public engine::Component {
-public:
+  public:
     static inline engine::Ref<Keeper> instance;
     int runs = 0;
     void Awake() override {
@@ -71,7 +71,8 @@ TEST(Scenes, BothGameplayNamesOpenTheSameSceneAndUnknownNamesAreLogged) {
         ASSERT_TRUE(h.Load(name));
         EXPECT_NE(GameObject::Find("Track"), nullptr) << name;
     }
-    EXPECT_EQ(h.engine().scenes().Names(), (std::vector<std::string>{"GamePlayScene", "GameplayScene", "MainMenuScene"}));
+    EXPECT_EQ(h.engine().scenes().Names(),
+              (std::vector<std::string>{"GamePlayScene", "GameplayScene", "MainMenuScene"}));
     h.engine().scenes().LoadScene("NoSuchScene");
     h.Step();
     EXPECT_TRUE(h.Logged("NoSuchScene"));

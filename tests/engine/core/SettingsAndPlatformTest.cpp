@@ -29,8 +29,9 @@ TEST(StoredSettings, TornOrGarbageFileReadsAsEmptyIsLoggedAndReplaced) {
     first.engine().settings().SetInt("LifeSaves", 1);
     auto file = first.dataFolder() / "settings.dat";
     std::string whole = *engine::ReadWholeFile(file);
-    for (const std::string& damaged : {whole.substr(0, whole.size() - 5), std::string("\x00\xff garbage", 10),
-                                       std::string("dusk-settings 1\ni\tAdWatches\tseven\nend\n")}) {
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() - 5), std::string("\x00\xff garbage", 10),
+          std::string("dusk-settings 1\ni\tAdWatches\tseven\nend\n")}) {
         ASSERT_FALSE(engine::WriteFileAtomically(file, damaged));
         SceneHarness reader({.dataFolder = first.dataFolder()});
         EXPECT_FALSE(reader.engine().settings().HasKey("AdWatches"));

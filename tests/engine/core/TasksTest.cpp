@@ -10,7 +10,7 @@ using engine::Task;
 namespace {
 
 class Runner : public engine::Component {
-public:
+  public:
     std::vector<std::string> steps;
 
     Task Jump(double seconds) {
@@ -49,7 +49,7 @@ public:
 
 // Records into the late-update hook whether the tasks of this frame have run.
 class LateWatcher : public engine::Component {
-public:
+  public:
     explicit LateWatcher(Runner& runner) : runner(runner) {}
     void LateUpdate() override { seenInLate = runner.steps.size(); }
     Runner& runner;
@@ -94,7 +94,8 @@ TEST(Tasks, NextFrameAndEndOfFrame) {
     h.engine().time().setTimeScale(0.0f);  // frames still advance tasks at time rate 0
     h.Step();
     EXPECT_EQ(runner.steps, (std::vector<std::string>{"frame 0", "frame 1", "end of frame 1"}));
-    EXPECT_EQ(watcher.seenInLate, 2u) << "tasks resume before LateUpdate, end-of-frame waits after it";
+    EXPECT_EQ(watcher.seenInLate, 2u)
+        << "tasks resume before LateUpdate, end-of-frame waits after it";
 }
 
 TEST(Tasks, AwaitingATaskRunsItAsASubTask) {
@@ -103,7 +104,8 @@ TEST(Tasks, AwaitingATaskRunsItAsASubTask) {
     runner.StartCoroutine(runner.Outer());
     EXPECT_EQ(runner.steps, (std::vector<std::string>{"outer start", "jump up"}));
     h.StepSeconds(1.05);
-    EXPECT_EQ(runner.steps, (std::vector<std::string>{"outer start", "jump up", "jump down", "outer end"}));
+    EXPECT_EQ(runner.steps,
+              (std::vector<std::string>{"outer start", "jump up", "jump down", "outer end"}));
 }
 
 TEST(Tasks, WaitForWebRequestAndForAnotherTask) {
@@ -117,7 +119,8 @@ TEST(Tasks, WaitForWebRequestAndForAnotherTask) {
     EXPECT_EQ(std::count(runner.steps.begin(), runner.steps.end(), "other done"), 0);
     request->Complete(200, "Success|...");
     h.StepSeconds(0.5);
-    EXPECT_NE(std::find(runner.steps.begin(), runner.steps.end(), "reply: Success|..."), runner.steps.end());
+    EXPECT_NE(std::find(runner.steps.begin(), runner.steps.end(), "reply: Success|..."),
+              runner.steps.end());
     EXPECT_EQ(runner.steps.back(), "other done");
 }
 
@@ -156,7 +159,7 @@ namespace {
 
 // Tasks that write what they did into a shared journal, to check the order in which they wake.
 class Journal : public engine::Component {
-public:
+  public:
     std::vector<std::string> lines;
 
     Task Wake(std::string name, double seconds) {

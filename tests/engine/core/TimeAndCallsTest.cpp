@@ -8,7 +8,7 @@ using engine::SceneHarness;
 namespace {
 
 class Scorer : public engine::Component {
-public:
+  public:
     Scorer() {
         RegisterCall("DistanceTravelled", &Scorer::DistanceTravelled);
         RegisterCall("CancelEffect", &Scorer::CancelEffect);

@@ -34,9 +34,13 @@ struct Heard {
     }
     void Attach(platform::RewardedAd& advert) {
         advert.events.onAdLoaded = [this] { Note("loaded"); };
-        advert.events.onAdFailedToLoad = [this](const std::string& m) { Note("failed to load: " + m); };
+        advert.events.onAdFailedToLoad = [this](const std::string& m) {
+            Note("failed to load: " + m);
+        };
         advert.events.onAdOpening = [this] { Note("opening"); };
-        advert.events.onAdFailedToShow = [this](const std::string& m) { Note("failed to show: " + m); };
+        advert.events.onAdFailedToShow = [this](const std::string& m) {
+            Note("failed to show: " + m);
+        };
         advert.events.onUserEarnedReward = [this](double, const std::string&) { Note("reward"); };
         advert.events.onAdClosed = [this] { Note("closed"); };
     }
@@ -75,7 +79,8 @@ TEST_F(DesktopAdverts, AnAdvertWatchedToTheEndOfItsCountdownPaysWhenClosed) {
     harness.StepSeconds(3.1);
     EXPECT_EQ(Countdown(), "Reward earned! Close the advert");
     network.Flush();
-    EXPECT_EQ(heard.Events(), (std::vector<std::string>{"loaded", "opening"})) << "nothing is paid before the close";
+    EXPECT_EQ(heard.Events(), (std::vector<std::string>{"loaded", "opening"}))
+        << "nothing is paid before the close";
     ASSERT_TRUE(e2e::TapObject(harness, "AdvertCloseButton"));
     network.Flush();
     EXPECT_EQ(heard.Events(), (std::vector<std::string>{"loaded", "opening", "reward", "closed"}));
@@ -102,7 +107,8 @@ TEST_F(DesktopAdverts, FillRateAndShowFailuresAreSettings) {
     ASSERT_TRUE(failing->IsLoaded());
     failing->Show();
     network.Flush();
-    EXPECT_EQ(heard.Events(), (std::vector<std::string>{"failed to load: No fill", "loaded", "failed to show: Internal error"}));
+    EXPECT_EQ(heard.Events(), (std::vector<std::string>{"failed to load: No fill", "loaded",
+                                                        "failed to show: Internal error"}));
     EXPECT_EQ(engine::GameObject::Find("DesktopAdvert"), nullptr) << "a failed show draws nothing";
 }
 

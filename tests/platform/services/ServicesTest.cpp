@@ -26,7 +26,8 @@ TEST(Services, AnEngineWithoutServicesSaysSoInsteadOfMakingSomeUp) {
 
 TEST(Services, EachEngineHasItsOwnAndNothingIsLeftBehindForTheNext) {
     engine::SceneHarness first;
-    platform::Services& firstServices = platform::Services::Install(first.engine(), platform::Services::InMemory());
+    platform::Services& firstServices =
+        platform::Services::Install(first.engine(), platform::Services::InMemory());
     firstServices.webApi.baseUrl = "http://127.0.0.1:1/apis/";
     firstServices.secrets->Put("p1", "s1");
     {
@@ -43,7 +44,8 @@ TEST(Services, EachEngineHasItsOwnAndNothingIsLeftBehindForTheNext) {
 
 TEST(Services, InMemoryOnesAreAllThereAndSignInAtOnce) {
     auto services = platform::Services::InMemory();
-    ASSERT_TRUE(services->analytics && services->gameService && services->advertSdk && services->secrets);
+    ASSERT_TRUE(services->analytics && services->gameService && services->advertSdk &&
+                services->secrets);
     EXPECT_EQ(services->advertRequests, nullptr) << "no advert manager until one puts itself there";
     bool signedIn = false;
     services->gameService->Authenticate([&](bool success) { signedIn = success; });

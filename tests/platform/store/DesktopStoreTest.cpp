@@ -19,18 +19,23 @@ struct Listener : platform::StoreListener {
     platform::PurchaseProcessingResult answer = platform::PurchaseProcessingResult::Pending;
 
     void OnInitialized() override { heard.push_back("initialised"); }
-    void OnInitializeFailed(const std::string& reason) override { heard.push_back("not initialised: " + reason); }
-    platform::PurchaseProcessingResult ProcessPurchase(const platform::StorePurchase& purchase) override {
+    void OnInitializeFailed(const std::string& reason) override {
+        heard.push_back("not initialised: " + reason);
+    }
+    platform::PurchaseProcessingResult ProcessPurchase(
+        const platform::StorePurchase& purchase) override {
         heard.push_back("paid " + purchase.productId);
         paid.push_back(purchase);
         return answer;
     }
-    void OnPurchaseFailed(const platform::StoreProduct& product, const std::string& reason) override {
+    void OnPurchaseFailed(const platform::StoreProduct& product,
+                          const std::string& reason) override {
         heard.push_back("failed " + product.id + ": " + reason);
     }
 };
 
-const std::vector<std::string> PACKS{"cowry_10", "cowry_25", "cowry_55", "cowry_100", "cowry_225", "cowry_350"};
+const std::vector<std::string> PACKS{"cowry_10",  "cowry_25",  "cowry_55",
+                                     "cowry_100", "cowry_225", "cowry_350"};
 
 class DesktopStoreTest : public ::testing::Test {
   protected:
@@ -58,11 +63,13 @@ TEST_F(DesktopStoreTest, PricesComeFromItsSettingsFileWrittenWithTheDefaultsWhen
     EXPECT_TRUE(std::filesystem::exists(Folder() / platform::DesktopStore::SETTINGS_FILE));
     EXPECT_EQ(store.FindProduct("Cowry_55"), nullptr) << "ids are compared exactly";
 
-    WriteSettings(R"({"currency": "$", "products": {"cowry_10": {"title": "A handful", "price": "0.99"}}})");
+    WriteSettings(
+        R"({"currency": "$", "products": {"cowry_10": {"title": "A handful", "price": "0.99"}}})");
     platform::DesktopStore dollars(Folder());
     dollars.Initialize(PACKS, listener);
     EXPECT_EQ(dollars.FindProduct("cowry_10")->localizedPriceString, "$0.99");
-    EXPECT_FALSE(dollars.FindProduct("cowry_25")->availableToPurchase) << "a product the store does not sell";
+    EXPECT_FALSE(dollars.FindProduct("cowry_25")->availableToPurchase)
+        << "a product the store does not sell";
 }
 
 TEST_F(DesktopStoreTest, BuyingInItsDialogRecordsATransactionUntilTheGameConfirmsIt) {
@@ -103,7 +110,8 @@ TEST_F(DesktopStoreTest, EveryPaymentIsATransactionOfItsOwn) {
     }
     ASSERT_EQ(listener.paid.size(), 2u);
     EXPECT_NE(listener.paid[0].transactionId, listener.paid[1].transactionId);
-    EXPECT_TRUE(store.UnconfirmedTransactions().empty()) << "a purchase answered complete is consumed";
+    EXPECT_TRUE(store.UnconfirmedTransactions().empty())
+        << "a purchase answered complete is consumed";
 }
 
 TEST_F(DesktopStoreTest, CancelAndTheFailureSettingDriveEveryFailure) {
