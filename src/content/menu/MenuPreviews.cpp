@@ -74,7 +74,7 @@ const std::vector<Preview>& Previews() {
          [](engine::Engine& e) { The<MainMenuController>(e).ShowSettingsPanel(); }},
         {"MainMenuScene-profile", BuildMainMenuScene,
          [](engine::Engine& e) { The<MainMenuController>(e).ShowUserProfilePanel(); }},
-        {"MainMenuScene-special-packs", BuildMainMenuScene,
+        {"MainMenuScene-osusu-packs", BuildMainMenuScene,
          [](engine::Engine& e) { The<MainMenuController>(e).ShowSpecialPecks(); }},
         {"MainMenuScene-items", BuildMainMenuScene,
          [](engine::Engine& e) { The<MainMenuController>(e).InventoryButton(); }},
