@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <thread>
 
 extern char** environ;
@@ -19,7 +20,28 @@ LocalServer::LocalServer(const std::string& program, std::vector<std::string> ex
     : program(program), extraArgs(std::move(extraArgs)) {
     std::string pattern = (std::filesystem::temp_directory_path() / "dld-server-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) folder = made;
-    Launch(0);
+    LaunchOnAFreshPort();
+}
+
+namespace {
+
+// Ports the kernel never hands out as a client's local port, so while the server is down for a
+// restart no other test's connection can take its port.
+constexpr int kFirstPort = 20000;
+constexpr int kLastPort = 32000;
+
+int PickPort() {
+    static std::mt19937 pick{std::random_device{}()};
+    return std::uniform_int_distribution<int>{kFirstPort, kLastPort}(pick);
+}
+
+}  // namespace
+
+void LocalServer::LaunchOnAFreshPort() {
+    // Another test's server may hold the port picked; a few tries find a free one.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (Launch(PickPort())) return;
+    }
 }
 
 LocalServer::~LocalServer() {
@@ -99,7 +121,13 @@ void LocalServer::Stop() {
 bool LocalServer::Restart() {
     int keep = port;
     Stop();
-    return Launch(keep);
+    // The old process's socket may take a moment to be released on a loaded machine.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Launch(keep)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 bool LocalServer::Restart(std::vector<std::string> newExtraArgs) {

@@ -12,8 +12,8 @@ namespace testsupport {
 /// API the way the game does. Stopped (and its folder removed) with the object.
 class LocalServer {
   public:
-    /// Starts the server binary `program` on a free port; `extraArgs` are added to its command
-    /// line.
+    /// Starts the server binary `program` on a free port (outside the kernel's range for client
+    /// sockets); `extraArgs` are added to its command line.
     explicit LocalServer(const std::string& program, std::vector<std::string> extraArgs = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
@@ -31,6 +31,7 @@ class LocalServer {
     bool Restart(std::vector<std::string> newExtraArgs);
 
   private:
+    void LaunchOnAFreshPort();
     bool Launch(int wantedPort);
 
     std::string program;
