@@ -16,6 +16,23 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
+// A number setting: text that is not a whole number says so, rather than that it is out of range.
+template <typename T>
+CLI::Validator WholeNumberIn(T least, T most) {
+    return CLI::Validator(
+        [least, most](std::string& text) -> std::string {
+            T value{};
+            if (!CLI::detail::lexical_cast(text, value))
+                return "'" + text + "' is not a whole number";
+            if (value < least || value > most) {
+                return text + " is not between " + std::to_string(least) + " and " +
+                       std::to_string(most);
+            }
+            return {};
+        },
+        "[" + std::to_string(least) + " - " + std::to_string(most) + "]");
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -51,7 +68,7 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
     app.add_option("--port", settings.port,
                    "TCP port; 0 picks a free one (the chosen port is printed)")
         ->envname("DLD_SERVER_PORT")
-        ->check(CLI::Range(0, 65535))
+        ->check(WholeNumberIn(0, 65535))
         ->capture_default_str();
     app.add_option("--db", settings.db,
                    "Database: a postgresql:// URL, or a SQLite file path; default: "
@@ -84,56 +101,56 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
         ->capture_default_str();
     app.add_option("--leaderboard-size", settings.leaderboardSize, "Entries in each weekly list")
         ->envname("DLD_SERVER_LEADERBOARD_SIZE")
-        ->check(CLI::Range(1, 10000))
+        ->check(WholeNumberIn(1, 10000))
         ->capture_default_str();
     app.add_option("--body-limit", settings.bodyLimit,
                    "Largest request body in bytes, chunked or not; larger ones get 413")
         ->envname("DLD_SERVER_BODY_LIMIT")
-        ->check(CLI::Range(std::size_t{1024}, std::size_t{16} << 20))
+        ->check(WholeNumberIn(std::size_t{1024}, std::size_t{16} << 20))
         ->capture_default_str();
     app.add_option("--header-limit", settings.headerLimit,
                    "Largest request head (request line and header fields) in bytes; larger ones "
                    "get 431")
         ->envname("DLD_SERVER_HEADER_LIMIT")
-        ->check(CLI::Range(std::size_t{1024}, std::size_t{1} << 20))
+        ->check(WholeNumberIn(std::size_t{1024}, std::size_t{1} << 20))
         ->capture_default_str();
     app.add_option("--header-fields", settings.headerFields,
                    "Most header fields in one request; more get 431")
         ->envname("DLD_SERVER_HEADER_FIELDS")
-        ->check(CLI::Range(std::size_t{8}, std::size_t{10000}))
+        ->check(WholeNumberIn(std::size_t{8}, std::size_t{10000}))
         ->capture_default_str();
     app.add_option("--threads", settings.threads,
                    "I/O threads: each reads and writes any number of connections (event-driven), "
                    "so one or two per core is plenty")
         ->envname("DLD_SERVER_THREADS")
-        ->check(CLI::Range(1, 256))
+        ->check(WholeNumberIn(1, 256))
         ->capture_default_str();
     app.add_option("--db-threads", settings.dbThreads,
                    "Threads that carry requests to the database: the most requests in the "
                    "database at once (SQLite writes commit together in one transaction)")
         ->envname("DLD_SERVER_DB_THREADS")
-        ->check(CLI::Range(1, 4096))
+        ->check(WholeNumberIn(1, 4096))
         ->capture_default_str();
     app.add_option("--max-connections", settings.maxConnections,
                    "Most client connections open at once; one more gets 503 and is closed")
         ->envname("DLD_SERVER_MAX_CONNECTIONS")
-        ->check(CLI::Range(1, 1'000'000))
+        ->check(WholeNumberIn(1, 1'000'000))
         ->capture_default_str();
     app.add_option("--head-timeout-ms", settings.headTimeoutMs,
                    "Time a request's head may take from its first byte (and a TLS handshake); a "
                    "slower client is disconnected")
         ->envname("DLD_SERVER_HEAD_TIMEOUT_MS")
-        ->check(CLI::Range(100, 600'000))
+        ->check(WholeNumberIn(100, 600'000))
         ->capture_default_str();
     app.add_option("--body-timeout-ms", settings.bodyTimeoutMs,
                    "Time a request's body may take after its head (and a reply to be written)")
         ->envname("DLD_SERVER_BODY_TIMEOUT_MS")
-        ->check(CLI::Range(100, 600'000))
+        ->check(WholeNumberIn(100, 600'000))
         ->capture_default_str();
     app.add_option("--idle-timeout-ms", settings.idleTimeoutMs,
                    "Time a kept-alive connection may wait for its next request")
         ->envname("DLD_SERVER_IDLE_TIMEOUT_MS")
-        ->check(CLI::Range(100, 3'600'000))
+        ->check(WholeNumberIn(100, 3'600'000))
         ->capture_default_str();
     app.add_option("--trusted-proxies", settings.trustedProxies,
                    "Addresses of load balancers whose X-Forwarded-For names the client "
@@ -149,7 +166,7 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
                    "New players one client address may create per minute (429 past it); 0 turns "
                    "the limit off")
         ->envname("DLD_SERVER_CREATE_LIMIT")
-        ->check(CLI::Range(0, 1'000'000))
+        ->check(WholeNumberIn(0, 1'000'000))
         ->capture_default_str();
     app.add_flag("--require-owner-secret", settings.requireOwnerSecret,
                  "Refuse to create a player without an owner secret (Authorization: Bearer)")
@@ -160,13 +177,13 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
         ->envname("DLD_SERVER_INIT_DB");
     app.add_option("--db-pool", settings.dbPool, "PostgreSQL connections")
         ->envname("DLD_SERVER_DB_POOL")
-        ->check(CLI::Range(1, 1000))
+        ->check(WholeNumberIn(1, 1000))
         ->capture_default_str();
     app.add_option("--db-timeout-ms", settings.dbTimeoutMs,
                    "Longest PostgreSQL connect, statement, or wait for a pooled connection; a "
                    "request the database does not answer in time gets 503")
         ->envname("DLD_SERVER_DB_TIMEOUT_MS")
-        ->check(CLI::Range(100, 600'000))
+        ->check(WholeNumberIn(100, 600'000))
         ->capture_default_str();
     app.add_option(
            "--leaderboard-cache-ms", settings.leaderboardCacheMs,
@@ -174,7 +191,7 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
            "at "
            "once, other servers' on the same database within this time; 0 turns the cache off")
         ->envname("DLD_SERVER_LEADERBOARD_CACHE_MS")
-        ->check(CLI::Range(0, 3600 * 1000))
+        ->check(WholeNumberIn(0, 3600 * 1000))
         ->capture_default_str();
     app.add_option(
            "--clock-offset", settings.clockOffset,

@@ -109,6 +109,25 @@ TEST_F(ServerSettingsTest, TheSettingsFileCanBeNamedByTheEnvironment) {
     EXPECT_FALSE(Parse({}).run) << "a named but missing settings file is an error";
 }
 
+TEST_F(ServerSettingsTest, ANumberSettingSaysWhetherItIsNoNumberOrOutOfRange) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    std::vector<Case> cases{
+        {{"--port", "abc"}, "'abc' is not a whole number"},
+        {{"--threads", "2.5"}, "'2.5' is not a whole number"},
+        {{"--port", "70000"}, "70000 is not between 0 and 65535"},
+        {{"--threads", "0"}, "0 is not between 1 and 256"},
+    };
+    for (const auto& [args, message] : cases) {
+        auto outcome = Parse(args);
+        EXPECT_FALSE(outcome.run) << testing::PrintToString(args);
+        EXPECT_NE(outcome.message.find(message), std::string::npos)
+            << testing::PrintToString(args) << " said: " << outcome.message;
+    }
+}
+
 TEST_F(ServerSettingsTest, BadSettingsStopTheStartWithAMessage) {
     auto existing = WriteConfig("{}");
     std::vector<std::vector<std::string>> cases{
