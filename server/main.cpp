@@ -54,7 +54,8 @@ int RunServer(const ServerSettings& settings) {
                               .headTimeout = std::chrono::milliseconds{settings.headTimeoutMs},
                               .bodyTimeout = std::chrono::milliseconds{settings.bodyTimeoutMs},
                               .idleTimeout = std::chrono::milliseconds{settings.idleTimeoutMs},
-                              .trustedProxies = settings.trustedProxies});
+                              .trustedProxies = settings.trustedProxies,
+                              .webRoot = settings.webRoot});
     if (!server.Start(error)) {
         ServerLog::Write(fmt::format("dusk-server: {}", error));
         return 1;

@@ -151,6 +151,10 @@ const ApiRoutes::Endpoint* ApiRoutes::Route(const ApiRequest& request,
     return nullptr;
 }
 
+bool ApiRoutes::Serves(std::string_view path) {
+    return path.starts_with(API_PREFIX);
+}
+
 ApiReply ApiRoutes::Handle(const ApiRequest& request) {
     std::optional<ApiReply> refusal;
     const auto* endpoint = Route(request, refusal);

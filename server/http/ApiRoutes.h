@@ -58,6 +58,9 @@ class ApiRoutes {
     /// request must go to Handle.
     std::optional<ApiReply> AnswerFromMemory(const ApiRequest& request);
 
+    /// Tells whether a request path belongs to the web API (under "/apis/").
+    static bool Serves(std::string_view path);
+
     /// What the store says of a request's claim to a player.
     enum class Ownership { Owner, Unknown, Refused, Failed, Unavailable };
 

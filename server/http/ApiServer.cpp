@@ -46,6 +46,13 @@ ApiServer::~ApiServer() {
 
 bool ApiServer::Start(std::string& error) {
     auto& options = shared->options;
+    if (!options.webRoot.empty()) {
+        shared->webRoot = WebRoot::Load(options.webRoot, error);
+        if (!shared->webRoot) {
+            return false;
+        }
+        ServerLog::Write(fmt::format("dusk-server: serving {}", shared->webRoot->Describe()));
+    }
     if (IsSecure()) {
         auto& tls = shared->tls.emplace(asio::ssl::context::tls_server);
         boost::system::error_code failure;

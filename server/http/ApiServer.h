@@ -38,11 +38,14 @@ struct HttpOptions {
     std::chrono::milliseconds idleTimeout{30'000};
     /// Addresses of load balancers whose "X-Forwarded-For" names the real client.
     std::vector<std::string> trustedProxies;
+    /// Folder of the game's page, served beside "/apis/" (none when empty).
+    std::string webRoot;
 };
 
 /// The HTTP(S) front of the routes: event-driven connections on a few I/O threads (Boost.Beast on
 /// Asio), with limits on heads, bodies, time and connections; each complete request goes to a
-/// database thread, which runs ApiRoutes, and its reply comes back to the connection.
+/// database thread, which runs ApiRoutes, and its reply comes back to the connection. With a web
+/// root, every other path is a file of the game's page, answered from memory on the I/O thread.
 class ApiServer {
   public:
     /// Makes a server for `routes`, which must outlive it.

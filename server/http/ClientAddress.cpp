@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "server/http/FieldText.h"
+
 namespace dld::server {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::optional<boost::asio::ip::address> Parse(std::string_view text) {
     boost::system::error_code failure;
-    auto address = boost::asio::ip::make_address(std::string(Trim(text)), failure);
+    auto address = boost::asio::ip::make_address(std::string(TrimBlanks(text)), failure);
     if (failure) {
         return std::nullopt;
     }

@@ -200,11 +200,17 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         request.contentType = std::string_view(message[http::field::content_type]);
         request.authorization = std::string_view(message[http::field::authorization]);
         request.body = message.body();
+        bool headOnly = message.method() == http::verb::head;
+        if (shared.webRoot && !ApiRoutes::Serves(request.path)) {
+            return WriteFile(shared.webRoot->Answer({request.method, target,
+                                                     message[http::field::accept_encoding],
+                                                     message[http::field::if_none_match]}),
+                             message.version(), headOnly);
+        }
         clientAddress = shared.clientAddress.Resolve(peer, message["X-Forwarded-For"]);
         request.clientAddress = clientAddress;
         if (auto reply = shared.routes.AnswerFromMemory(request)) {
-            return Write(std::move(*reply), message.version(),
-                         message.method() == http::verb::head);
+            return Write(std::move(*reply), message.version(), headOnly);
         }
         boost::asio::post(shared.database, [self = this->shared_from_this()] {
             ApiReply reply;
@@ -238,16 +244,48 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         if (!headOnly) {
             reply.body() = std::move(apiReply.body);
         }
-        Tcp().expires_after(shared.options.bodyTimeout);
-        http::async_write(stream, reply, [self = this->shared_from_this()](Error ec, std::size_t) {
-            if (ec) {
-                return;
+        Send(reply, shared.options.bodyTimeout);
+    }
+
+    // A file of the game's page: its body stays in the web root's memory, shared by every
+    // connection that sends it.
+    void WriteFile(WebReply webReply, unsigned version, bool headOnly) {
+        phase = Phase::Writing;
+        keepAlive = keepAlive && !shared.stopping;
+        fileBody = std::move(webReply.body);
+        fileReply = {};
+        fileReply.version(version);
+        fileReply.result(static_cast<unsigned>(webReply.status));
+        for (const auto& [name, value] : webReply.headers) {
+            fileReply.set(name, value);
+        }
+        fileReply.keep_alive(keepAlive);
+        auto deadline = shared.options.bodyTimeout;
+        if (fileBody) {
+            fileReply.content_length(fileBody->size());
+            if (!headOnly) {
+                fileReply.body() = {fileBody->data(), fileBody->size()};
+                // A large file takes a while on a slow line; a client that reads slower than this
+                // still cannot hold the connection for long.
+                deadline += std::chrono::seconds(fileBody->size() / SLOWEST_DOWNLOAD);
             }
-            if (!self->keepAlive) {
-                return self->Close();
-            }
-            self->AwaitRequest();
-        });
+        }
+        Send(fileReply, deadline);
+    }
+
+    template <typename Message>
+    void Send(Message& message, std::chrono::milliseconds deadline) {
+        Tcp().expires_after(deadline);
+        boost::beast::http::async_write(stream, message,
+                                        [self = this->shared_from_this()](Error ec, std::size_t) {
+                                            if (ec) {
+                                                return;
+                                            }
+                                            if (!self->keepAlive) {
+                                                return self->Close();
+                                            }
+                                            self->AwaitRequest();
+                                        });
     }
 
     void Close() {
@@ -278,6 +316,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     static constexpr std::size_t READ_CHUNK = 4096;
     static constexpr std::size_t DRAIN_LIMIT = 1 << 20;
     static constexpr std::chrono::seconds LINGER{1};
+    // Bytes per second.
+    static constexpr std::size_t SLOWEST_DOWNLOAD = 32 * 1024;
 
     HttpShared& shared;
     Stream stream;
@@ -286,6 +326,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     std::optional<boost::beast::http::response<boost::beast::http::empty_body>> continueReply;
     boost::beast::http::request<boost::beast::http::string_body> message;
     boost::beast::http::response<boost::beast::http::string_body> reply;
+    boost::beast::http::response<boost::beast::http::span_body<const char>> fileReply;
+    std::shared_ptr<const std::string> fileBody;
     ApiRequest request;
     std::string clientAddress;
     boost::asio::ip::address peer;

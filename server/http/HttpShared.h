@@ -14,6 +14,7 @@
 
 #include "server/http/ApiServer.h"
 #include "server/http/ClientAddress.h"
+#include "server/http/WebRoot.h"
 
 namespace dld::server {
 
@@ -31,6 +32,8 @@ struct HttpShared {
     ApiRoutes& routes;
     HttpOptions options;
     ClientAddress clientAddress;
+    /// The game's page, when the server has a web root.
+    std::unique_ptr<WebRoot> webRoot;
 
     /// Set once a stop begins: connections finish their reply and close instead of waiting for
     /// another request.

@@ -199,6 +199,12 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
         ->envname("DLD_SERVER_CLOCK_OFFSET")
         ->capture_default_str();
 
+    app.add_option("--web-root", settings.webRoot,
+                   "Folder of the game's browser build, served beside /apis/ on the same address "
+                   "(read into memory at start)")
+        ->envname("DLD_SERVER_WEB_ROOT")
+        ->check(CLI::ExistingDirectory);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {

@@ -35,6 +35,7 @@ struct ServerSettings {
     int dbTimeoutMs = 5000;
     int leaderboardCacheMs = 1000;
     long long clockOffset = 0;
+    std::string webRoot;
 };
 
 /// What reading the command line decided: run the server, or exit with `exitCode` after printing

@@ -57,7 +57,7 @@ TEST_F(ServerSettingsTest, HelpListsEverySettingWithItsEnvironmentVariable) {
     EXPECT_EQ(outcome.exitCode, 0);
     for (const char* name : {"listen", "port", "db", "data-dir", "tls-cert", "tls-key",
                              "week-start", "leaderboard-size", "body-limit", "threads", "db-pool",
-                             "leaderboard-cache-ms", "clock-offset", "config"}) {
+                             "leaderboard-cache-ms", "clock-offset", "web-root", "config"}) {
         EXPECT_NE(outcome.message.find(std::string("--") + name), std::string::npos) << name;
         std::string variable = "DLD_SERVER_";
         for (const char* c = name; *c; ++c) {
@@ -143,6 +143,8 @@ TEST_F(ServerSettingsTest, BadSettingsStopTheStartWithAMessage) {
         {"--config", WriteConfig(R"({"no-such-setting": 1})")},
         {"--config", WriteConfig("not json")},
         {"--config", WriteConfig(R"({"port": {"nested": 1}})")},
+        {"--web-root", "/nonexistent-web-root"},
+        {"--web-root", existing},
     };
     for (const auto& args : cases) {
         auto outcome = Parse(args);
