@@ -5,6 +5,7 @@
 #include "content/ui/DiscSprite.h"
 #include "content/ui/ScrollList.h"
 #include "content/ui/UiKit.h"
+#include "economy/IAPManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -227,6 +228,10 @@ engine::GameObject& BuildLeaderboardPage(engine::Engine& engine, engine::GameObj
                            .AddComponent<LeaderboardMenuController>();
     controller.showCounters = [counters] {
         if (PlayerData::instance) counters.Show(*PlayerData::instance);
+    };
+    // The prize is kept like a paid pack: owed until a record post carrying it is saved.
+    controller.creditPrize = [](const std::string& key, int place) {
+        return IAPManager::instance && IAPManager::instance->CreditPrize(key, place);
     };
     controller.rowPitch = ROW_PITCH;
     controller.litTabColor = colors::Lantern;

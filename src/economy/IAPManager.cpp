@@ -10,6 +10,7 @@
 #include "foundation/PlayerData.h"
 #include "foundation/Singleton.h"
 #include "motion/SoundController.h"
+#include "online/LeaderboardPrizes.h"
 #include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 #include "platform/analytics/Analytics.h"
@@ -53,6 +54,10 @@ const char* PlatformName(engine::RuntimePlatform platform) {
             return "IPhonePlayer";
     }
     return "Unknown";
+}
+
+const char* CreditName(const PurchaseLedger::Entry& entry) {
+    return entry.place ? "Prize" : "Purchase";
 }
 
 }  // namespace
@@ -170,6 +175,17 @@ void IAPManager::RestorePurchases() {
     });
 }
 
+bool IAPManager::CreditPrize(const std::string& key, int place) {
+    PlayerData* player = economy::Profile();
+    const LeaderboardPrize* prize = LastWeekPrize(place);
+    if (!player || player->getPlayerId().empty() || !prize) return false;
+    if (!book->Add(key, std::string(prize->title), 0, place)) return false;
+    Credit(*player, *book->Find(key));
+    if (!book->writeError().empty())
+        engine().log().Write("Purchase ledger not written: " + book->writeError());
+    return true;
+}
+
 void IAPManager::OnInitialized() {
     std::lock_guard guard(reportsLock);
     reports.push_back({Initialised{}});
@@ -282,14 +298,15 @@ void IAPManager::Reconcile(const PlayerData& player) {
         if (entry.creditedPlayer != player.getPlayerId()) continue;
         const bool landed = std::find(entry.postedRecords.begin(), entry.postedRecords.end(),
                                       now) != entry.postedRecords.end();
-        if (landed) {
-            engine().log().Write(fmt::format("Purchase {} reached the server before the restart",
-                                             entry.transactionId));
-            Store().ConfirmPendingPurchase(entry.transactionId);
-            book->Remove(entry.transactionId);
+        // A prize whose save was written down before the ledger lost it is on the server.
+        const int prizeState = entry.place ? engine().settings().GetInt(entry.transactionId, 0) : 0;
+        if (landed || prizeState == PRIZE_SAVED || prizeState == PRIZE_CLAIMED) {
+            engine().log().Write(fmt::format("{} {} reached the server before the restart",
+                                             CreditName(entry), entry.transactionId));
+            Complete(entry);
         } else {
-            engine().log().Write(fmt::format("Purchase {} never reached the server: credited again",
-                                             entry.transactionId));
+            engine().log().Write(fmt::format("{} {} never reached the server: credited again",
+                                             CreditName(entry), entry.transactionId));
             book->MarkUncredited(entry.transactionId);
         }
     }
@@ -300,10 +317,9 @@ void IAPManager::CreditWaiting(PlayerData& player) {
     std::vector<PurchaseLedger::Entry> entries = book->entries();
     for (const PurchaseLedger::Entry& entry : entries) {
         if (!entry.creditedPlayer.empty()) continue;
-        AddToCountOf(player, ItemKind::Cowrie, entry.cowries);
-        book->MarkCredited(entry.transactionId, player.getPlayerId());
+        Credit(player, entry);
         ids.push_back(entry.transactionId);
-        if (const Pack* pack = PackOf(entry.productId))
+        if (const Pack* pack = entry.place ? nullptr : PackOf(entry.productId))
             platform::Services::Of(engine()).analytics->CustomEvent(pack->analyticsEvent);
     }
     if (ids.empty()) return;
@@ -318,18 +334,39 @@ void IAPManager::ConfirmLanded() {
         if (post.request->isNetworkError() || !online::IsSuccess(post.request->getText()))
             return true;
         for (const std::string& id : post.transactionIds) {
-            if (!book->Find(id)) continue;
-            Store().ConfirmPendingPurchase(id);
-            book->Remove(id);
+            if (const PurchaseLedger::Entry* entry = book->Find(id)) Complete(*entry);
         }
         return true;
     });
 }
 
+void IAPManager::Credit(PlayerData& player, const PurchaseLedger::Entry& entry) {
+    if (entry.place) {
+        if (const LeaderboardPrize* prize = LastWeekPrize(entry.place)) GrantPrize(player, *prize);
+    } else {
+        AddToCountOf(player, ItemKind::Cowrie, entry.cowries);
+    }
+    book->MarkCredited(entry.transactionId, player.getPlayerId());
+}
+
+void IAPManager::Complete(const PurchaseLedger::Entry& entry) {
+    const std::string id = entry.transactionId;
+    if (entry.place) {
+        // Written down before the ledger forgets the prize, so no crash in between credits it
+        // twice; a claim finished meanwhile stays finished.
+        if (engine().settings().GetInt(id, 0) != PRIZE_CLAIMED)
+            engine().settings().SetInt(id, PRIZE_SAVED);
+    } else {
+        Store().ConfirmPendingPurchase(id);
+    }
+    book->Remove(id);
+}
+
 engine::Task IAPManager::UpdatePlayerData(std::vector<std::string> transactionIds) {
     std::vector<int> cowries;
     for (const std::string& id : transactionIds) {
-        if (const PurchaseLedger::Entry* entry = book->Find(id)) cowries.push_back(entry->cowries);
+        const PurchaseLedger::Entry* entry = book->Find(id);
+        if (entry && !entry->place) cowries.push_back(entry->cowries);
     }
     isWorking = true;
     online::WebApi api(engine());
@@ -354,7 +391,9 @@ engine::Task IAPManager::UpdatePlayerData(std::vector<std::string> transactionId
         if (kind != online::ReplyKind::Returning) errorMessage = online::ReplyForLog(responseText);
     }
     // The cowries stay in the profile and in the ledger: the next record post of any screen
-    // carries them, and its "Success" completes the purchase.
+    // carries them, and its "Success" completes the purchase. A prize credited again says
+    // nothing here: the leaderboard's claim offers it.
+    if (cowries.empty()) co_return;
     ShowMessage(NOT_SAVED_TEXT);
     economy::PlayEffect(&SoundController::PlayErrorSound);
 }

@@ -16,10 +16,11 @@
 
 /// The real-money cowry packs: registers the six products with the store, publishes their
 /// prices, starts a purchase when a pack button is pressed and credits each paid transaction
-/// exactly once. A transaction stays pending in the store, and in the game's own ledger, until a
-/// record post carrying its cowries has been answered "Success"; several can wait at once; after
-/// a restart the record the server returns at sign-in tells whether the credit landed. Lives
-/// across scenes; each scene it serves hands it its message panel and counters when it opens.
+/// exactly once; last week's leaderboard prizes are kept the same way. A transaction stays pending
+/// in the store, and in the game's own ledger, until a record post carrying its cowries has been
+/// answered "Success"; several can wait at once; after a restart the record the server returns at
+/// sign-in tells whether the credit landed. Lives across scenes; each scene it serves hands it its
+/// message panel and counters when it opens.
 class IAPManager : public engine::Component,
                    private platform::StoreListener,
                    private platform::RecordPostWatcher {
@@ -89,6 +90,12 @@ class IAPManager : public engine::Component,
     void BuyProductID(std::string_view productId);
     /// Asks the store to report earlier transactions again (Apple platforms only).
     void RestorePurchases();
+    /// Adds the leaderboard prize of last week's `place`, named by its stored-setting `key`, to
+    /// the signed-in profile and keeps it in the ledger, like a paid pack, until a record post
+    /// carrying it is answered "Success"; true when it was added now, false when the ledger holds
+    /// it already (it is in the profile, or is credited again after a restart) or nobody is
+    /// signed in.
+    bool CreditPrize(const std::string& key, int place);
 
     /// The prices last published, in pack order (empty until the store is ready).
     const std::vector<std::string>& publishedPrices() const { return prices; }
@@ -112,6 +119,8 @@ class IAPManager : public engine::Component,
     void Reconcile(const PlayerData& player);
     void CreditWaiting(PlayerData& player);
     void ConfirmLanded();
+    void Complete(const PurchaseLedger::Entry& entry);
+    void Credit(PlayerData& player, const PurchaseLedger::Entry& entry);
     engine::Task UpdatePlayerData(std::vector<std::string> transactionIds);
     void FinishJob(const std::vector<int>& cowries);
     void ShowMessage(const std::string& text);

@@ -26,6 +26,7 @@ void PurchaseLedger::Load() {
         entry.transactionId = item["id"].get<std::string>();
         entry.productId = item.value("product", std::string());
         entry.cowries = item.value("cowries", 0);
+        entry.place = item.value("place", 0);
         entry.creditedPlayer = item.value("creditedPlayer", std::string());
         if (item.contains("postedRecords") && item["postedRecords"].is_array()) {
             for (const json& record : item["postedRecords"]) {
@@ -48,6 +49,7 @@ void PurchaseLedger::Save() {
         items.push_back({{"id", entry.transactionId},
                          {"product", entry.productId},
                          {"cowries", entry.cowries},
+                         {"place", entry.place},
                          {"creditedPlayer", entry.creditedPlayer},
                          {"postedRecords", records}});
     }
@@ -66,9 +68,9 @@ PurchaseLedger::Entry* PurchaseLedger::FindEntry(std::string_view transactionId)
     return const_cast<Entry*>(std::as_const(*this).Find(transactionId));
 }
 
-bool PurchaseLedger::Add(std::string transactionId, std::string productId, int cowries) {
+bool PurchaseLedger::Add(std::string transactionId, std::string productId, int cowries, int place) {
     if (Find(transactionId)) return false;
-    list.push_back(Entry{std::move(transactionId), std::move(productId), cowries, {}, {}});
+    list.push_back(Entry{std::move(transactionId), std::move(productId), cowries, place, {}, {}});
     Save();
     return true;
 }

@@ -12,21 +12,26 @@ namespace online {
 struct RecordValues;
 }
 
-/// The game's own record of paid cowry packs the server has not yet confirmed, kept in
-/// "purchase-ledger.json" in the data folder and rewritten atomically on every change, so a
-/// purchase survives the game being killed at any point. Each store transaction is credited
-/// once, by its id, across restarts: an entry notes whether its cowries were added to the
-/// profile and every record posted since, to tell after a restart whether one of them landed.
+/// The game's own record of paid cowry packs and leaderboard prizes the server has not yet
+/// confirmed, kept in "purchase-ledger.json" in the data folder and rewritten atomically on every
+/// change, so a credit survives the game being killed at any point. Each store transaction, and
+/// each week's prize, is credited once, by its id, across restarts: an entry notes whether it was
+/// added to the profile and every record posted since, to tell after a restart whether one of
+/// them landed.
 class PurchaseLedger {
   public:
     /// The wealth a record post carried: the eleven counts and the seven upgrade levels.
     using Wealth = std::array<int, ITEM_KIND_COUNT + UPGRADE_SLOT_COUNT>;
 
-    /// One unconfirmed transaction.
+    /// One unconfirmed credit.
     struct Entry {
+        /// The store's transaction id, or the prize's stored-setting key.
         std::string transactionId;
+        /// The pack's product id, or the prize's title.
         std::string productId;
         int cowries = 0;
+        /// Last week's place a leaderboard prize was won with; 0 for a cowry pack.
+        int place = 0;
         /// The player credited, empty while the cowries are not in the profile.
         std::string creditedPlayer;
         /// The wealth of every record posted since the credit, oldest first.
@@ -49,8 +54,9 @@ class PurchaseLedger {
     /// The entry of `transactionId`, or null.
     const Entry* Find(std::string_view transactionId) const;
 
-    /// Notes a new transaction, not yet credited; false when it was known already.
-    bool Add(std::string transactionId, std::string productId, int cowries);
+    /// Notes a new transaction (or a prize, with its `place`), not yet credited; false when it
+    /// was known already.
+    bool Add(std::string transactionId, std::string productId, int cowries, int place = 0);
     /// Notes that the cowries of `transactionId` went into `playerId`'s profile.
     void MarkCredited(std::string_view transactionId, const std::string& playerId);
     /// Notes that the credit of `transactionId` must be made again (it never reached the server).

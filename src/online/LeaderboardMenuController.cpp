@@ -251,9 +251,12 @@ void LeaderboardMenuController::OfferLastWeekPrize() {
         prizeKey = PrizeSettingKey(player->getPlayerId(), *weekStart);
         int state = engine().settings().GetInt(prizeKey, 0);
         if (state == PRIZE_CLAIMED) return;
-        if (state != PRIZE_CREDITED) {
-            GrantPrize(*player, *prize);
-            StorePrizeState(PRIZE_CREDITED);
+        if (state == PRIZE_SAVED) {
+            engine().log().Write("Last week's prize is saved already; it waits for its claim");
+        } else if (!creditPrize) {
+            engine().log().Write("Last week's prize cannot be kept on this screen: not credited");
+            return;
+        } else if (creditPrize(prizeKey, entry.rank)) {
             if (showCounters) showCounters();
         } else {
             engine().log().Write("Last week's prize is credited already; it waits for its claim");

@@ -47,6 +47,10 @@ class LeaderboardMenuController : public engine::Component {
 
     /// Scene data: writes the screen's counters from the profile.
     std::function<void()> showCounters;
+    /// Scene data: adds the prize of last week's `place`, named by its stored-setting `key`, to
+    /// the profile once and keeps it owed until a record post carrying it succeeds; true when it
+    /// was added now, false when it is in the profile already (or cannot be kept).
+    std::function<bool(const std::string& key, int place)> creditPrize;
     /// Scene data: the player's place ("#3 OF 57").
     engine::Ref<engine::Text> textPlayerRank;
     /// Scene data: the faces of the two tabs; the shown one is lit.
@@ -128,11 +132,10 @@ class LeaderboardMenuController : public engine::Component {
     /// The countdown's text for `seconds` left ("3D 4H 5M"); the time past the end shows as 0.
     static std::string CountdownText(std::int64_t seconds);
     /// The stored setting that says whether the player's prize of last week (the week before the
-    /// one starting at `weekStart`) was credited or claimed on this device.
+    /// one starting at `weekStart`) was saved or claimed on this device (`PRIZE_SAVED`,
+    /// `PRIZE_CLAIMED`); it also names the prize in the ledger while the prize is owed.
     static std::string PrizeSettingKey(const std::string& playerId,
                                        const online::UtcDateTime& weekStart);
-    /// Values of that setting.
-    static constexpr int PRIZE_CREDITED = 1, PRIZE_CLAIMED = 2;
 
     /// A list's line while it loads, when it failed and when it is empty.
     static constexpr const char* LOADING_TEXT = "Loading the runners...";

@@ -25,6 +25,10 @@ struct LeaderboardPrize {
     std::span<const PrizeGrant> grants;
 };
 
+/// What the stored setting of a week's prize holds once a record post carrying the prize was
+/// answered "Success", and once both posts of its claim were; before that the prize is owed.
+constexpr int PRIZE_SAVED = 3, PRIZE_CLAIMED = 2;
+
 /// The prize of last week's place `rank`, or null for a place that wins nothing (7 and lower).
 const LeaderboardPrize* LastWeekPrize(int rank);
 /// Adds every part of `prize` to the profile.

@@ -4,6 +4,7 @@
 #include "content/MenuPages.h"
 #include "content/ui/ScrollList.h"
 #include "content/ui/UiKit.h"
+#include "economy/IAPManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "frontend/CounterWidgets.h"
@@ -157,6 +158,9 @@ class LastWeekPrize : public OnlineFixture {
     void SetUp() override {
         server.Restart({"--clock-offset", "-604800"});
         OnlineFixture::SetUp();
+        // The prize is kept in the ledger of the manager that keeps paid packs.
+        harness.Build(
+            [](engine::Engine& e) { e.CreateObject("IAPManager").AddComponent<IAPManager>(); });
         RegisterBoard(harness.engine());
         Join("pa", "Ama", 900);
         Join("pb", "Bisi", 600);
