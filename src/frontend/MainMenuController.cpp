@@ -13,7 +13,6 @@
 #include "frontend/ViewController.h"
 #include "motion/SoundController.h"
 #include "online/PlayerRecord.h"
-#include "online/WebApi.h"
 
 namespace {
 
@@ -221,20 +220,9 @@ void MainMenuController::ShowLoadingScreen() {
 engine::Task MainMenuController::UpdatePlayerData() {
     isWorking = true;
     ShowLoadingScreen();
-    online::WebApi api(engine());
-    auto request = api.PostRecord(api.BaseUrl());
-    co_await engine::WaitForRequest{request};
-    switch (JudgeRecordPost(api, *request, engine().log(), responseText, errorMessage)) {
-        case RecordPostOutcome::Saved:
-            FinishJob();
-            break;
-        case RecordPostOutcome::NetworkDown:
-            ShowFailure(NETWORK_ERROR_TEXT);
-            break;
-        case RecordPostOutcome::Refused:
-            ShowFailure(REFUSED_TEXT);
-            break;
-    }
+    return PostMenuRecord(
+        engine(), {responseText, errorMessage, NETWORK_ERROR_TEXT, REFUSED_TEXT},
+        [this] { FinishJob(); }, [this](const char* message) { ShowFailure(message); });
 }
 
 void MainMenuController::FinishJob() {

@@ -1,23 +1,22 @@
 #include "frontend/RecordPost.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
-#include "online/PlayerRecord.h"
 #include "online/WebApi.h"
 
-RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRequest& request,
-                                  engine::Log& log, std::string& responseText,
-                                  std::string& errorMessage) {
-    online::ReplyKind kind = api.Judge(request);
-    if (kind == online::ReplyKind::NetworkFailure) {
-        errorMessage = request.getError();
-        log.Tell("Network error" + errorMessage);
-        return RecordPostOutcome::NetworkDown;
+engine::Task PostMenuRecord(engine::Engine& engine, MenuRecordPost post,
+                            std::function<void()> saved,
+                            std::function<void(const char* message)> failed) {
+    online::WebApi api(engine);
+    auto request = api.PostRecord(api.BaseUrl());
+    co_await engine::WaitForRequest{request};
+    const online::ReplyKind kind = api.Keep(*request, post.responseText, post.errorMessage);
+    if (kind == online::ReplyKind::Success) {
+        saved();
+        co_return;
     }
-    responseText = request.getText();
-    if (kind == online::ReplyKind::Success) return RecordPostOutcome::Saved;
-    std::string logged = online::ReplyForLog(responseText);
-    log.Write(logged);
-    if (kind != online::ReplyKind::Returning) errorMessage = logged;
-    return RecordPostOutcome::Refused;
+    const bool networkDown = kind == online::ReplyKind::NetworkFailure;
+    if (networkDown) engine.log().Tell("Network error" + post.errorMessage);
+    failed(networkDown ? post.networkErrorText : post.refusedText);
 }

@@ -1,20 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/Task.h"
+
 namespace engine {
-class Log;
-class WebRequest;
-}  // namespace engine
-namespace online {
-class WebApi;
+class Engine;
 }
 
-/// What a menu's record post to "player_update.php" came to.
-enum class RecordPostOutcome { Saved, NetworkDown, Refused };
+/// Where a menu keeps the reply of the record post it sends before moving on, and what it tells
+/// the player when that post fails.
+struct MenuRecordPost {
+    std::string& responseText;
+    std::string& errorMessage;
+    /// The message when the post could not reach the server.
+    const char* networkErrorText;
+    /// The message when the server did not accept it.
+    const char* refusedText;
+};
 
-/// Judges a finished record post as the menu screens do: keeps the reply in `responseText` and a
-/// failure in `errorMessage`, and logs what went wrong.
-RecordPostOutcome JudgeRecordPost(const online::WebApi& api, const engine::WebRequest& request,
-                                  engine::Log& log, std::string& responseText,
-                                  std::string& errorMessage);
+/// Posts the profile's record to "player_update.php" as a menu does before it moves on: keeps
+/// the reply and any failure in `post`, logs what went wrong, then runs `saved` after "Success"
+/// or `failed` with the message for the player.
+engine::Task PostMenuRecord(engine::Engine& engine, MenuRecordPost post,
+                            std::function<void()> saved,
+                            std::function<void(const char* message)> failed);

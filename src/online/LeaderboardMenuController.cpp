@@ -310,18 +310,9 @@ engine::Task LeaderboardMenuController::UpdateHighScore(int HighScore) {
     online::WebApi api(engine());
     auto request = api.Post(api.BaseUrl(), "highscore_update_fetch_one.php", std::move(form), id);
     co_await engine::WaitForRequest{request};
-    online::ReplyKind kind = api.Judge(*request);
-    if (kind == online::ReplyKind::NetworkFailure) {
-        errorMessageHighScore = request->getError();
-    } else {
-        responseTextHighScore = request->getText();
-        if (kind == online::ReplyKind::Success) {
-            FinishHighScoreUpdate();
-        } else {
-            engine().log().Write(responseTextHighScore);
-            if (kind != online::ReplyKind::Returning) errorMessageHighScore = responseTextHighScore;
-        }
-    }
+    if (api.Keep(*request, responseTextHighScore, errorMessageHighScore) ==
+        online::ReplyKind::Success)
+        FinishHighScoreUpdate();
     isWorkingHighScore = false;
     ShowClaimFailure();
 }
@@ -336,19 +327,8 @@ engine::Task LeaderboardMenuController::UpdatePlayer() {
     online::WebApi api(engine());
     auto request = api.PostRecord(api.BaseUrl());
     co_await engine::WaitForRequest{request};
-    online::ReplyKind kind = api.Judge(*request);
-    if (kind == online::ReplyKind::NetworkFailure) {
-        errorMessageU = request->getError();
-    } else {
-        responseTextU = request->getText();
-        if (kind == online::ReplyKind::Success) {
-            FinishTask();
-        } else {
-            std::string logged = online::ReplyForLog(responseTextU);
-            engine().log().Write(logged);
-            if (kind != online::ReplyKind::Returning) errorMessageU = logged;
-        }
-    }
+    if (api.Keep(*request, responseTextU, errorMessageU) == online::ReplyKind::Success)
+        FinishTask();
     isWorkingU = false;
     ShowClaimFailure();
 }

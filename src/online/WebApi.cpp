@@ -1,6 +1,7 @@
 #include "online/WebApi.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "foundation/PlayerData.h"
 #include "online/PlayerRecord.h"
 #include "platform/Services.h"
@@ -61,6 +62,21 @@ ReplyKind WebApi::Judge(const engine::WebRequest& request) const {
     if (IsSuccess(reply)) return ReplyKind::Success;
     if (IsReturning(reply)) return ReplyKind::Returning;
     return ReplyKind::Other;
+}
+
+ReplyKind WebApi::Keep(const engine::WebRequest& request, std::string& reply,
+                       std::string& error) const {
+    ReplyKind kind = Judge(request);
+    if (kind == ReplyKind::NetworkFailure) {
+        error = request.getError();
+        return kind;
+    }
+    reply = request.getText();
+    if (kind == ReplyKind::Success) return kind;
+    std::string logged = ReplyForLog(reply);
+    core.log().Write(logged);
+    if (kind != ReplyKind::Returning) error = logged;
+    return kind;
 }
 
 }  // namespace online

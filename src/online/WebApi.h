@@ -54,6 +54,10 @@ class WebApi {
     std::shared_ptr<engine::WebRequest> PostRecord(const std::string& base) const;
     /// Judges a finished request by its status word.
     ReplyKind Judge(const engine::WebRequest& request) const;
+    /// Judges a finished request as the screens keep its outcome: the reply in `reply`, and in
+    /// `error` the network's failure or a reply that is neither "Success" nor "Returning"; a
+    /// reply other than "Success" is logged (without the part that may hold a secret).
+    ReplyKind Keep(const engine::WebRequest& request, std::string& reply, std::string& error) const;
 
   private:
     engine::Engine& core;

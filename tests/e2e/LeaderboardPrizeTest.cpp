@@ -73,10 +73,9 @@ class PrizeSession : public Session {
     }
 
     std::string LastWeek() {
-        auto request =
-            online::WebApi(game->engine())
-                .Post(server.baseUrl(), "leaderboard_one.php", {{"player_id", PlayerId()}},
-                      PlayerId());
+        auto request = online::WebApi(game->engine())
+                           .Post(server.baseUrl(), "leaderboard_one.php",
+                                 {{"player_id", PlayerId()}}, PlayerId());
         EXPECT_TRUE(WaitFor(*game, [&] { return request->isDone(); }));
         return request->getText();
     }
@@ -87,9 +86,7 @@ class PrizeSession : public Session {
         return {record.count(ItemKind::SuperSandals), record.count(ItemKind::GroundnutPeel),
                 record.count(ItemKind::Cowrie), record.count(ItemKind::Asa)};
     }
-    std::vector<int> Profile() {
-        return PrizeCounts(online::RecordValues::FromProfile(player()));
-    }
+    std::vector<int> Profile() { return PrizeCounts(online::RecordValues::FromProfile(player())); }
     std::vector<int> Stored() { return PrizeCounts(StoredRecord()); }
 
     const std::vector<int> NOTHING{0, 0, 0, 0};
