@@ -1,6 +1,7 @@
 #include "content/menu/MenuPreviews.h"
 
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ void Click(const char* name) {
 class PreviewStep : public engine::Component {
   public:
     std::function<void(engine::Engine&)> open;
+    /// The daily spin stays in view (the preview is of it).
+    bool keepDailySpin = false;
 
     void Awake() override {
         platform::GameService& service = *platform::Services::Of(engine()).gameService;
@@ -52,6 +55,7 @@ class PreviewStep : public engine::Component {
     }
     // The daily spin waits for another visit, so the preview shows what it is of.
     void LateUpdate() override {
+        if (keepDailySpin) return;
         engine::GameObject* later = engine::GameObject::Find("LaterButton");
         if (later && engine::Widget::Of(*later).ScreenRect().max.x > 0) Click("LaterButton");
     }
@@ -66,7 +70,16 @@ struct Preview {
     const char* name;
     void (*build)(engine::Engine&);
     std::function<void(engine::Engine&)> open;
+    bool keepDailySpin = false;
 };
+
+// The daily wheel come to rest after a spin, its jackpot past the pointer, where a label that
+// turned with the wheel would read upside down.
+void RestWheel(engine::Engine&) {
+    if (engine::GameObject* wheel = engine::GameObject::Find("Wheel"))
+        wheel->transform().setLocalRotation(
+            glm::angleAxis(glm::radians(160.0f), glm::vec3(0, 0, 1)));
+}
 
 const std::vector<Preview>& Previews() {
     static const std::vector<Preview> previews = {
@@ -86,6 +99,7 @@ const std::vector<Preview>& Previews() {
          [](engine::Engine& e) { The<ViewController>(e).OnShopButtonPressed(); }},
         {"MainMenuScene-exit", BuildMainMenuScene,
          [](engine::Engine& e) { The<ViewController>(e).OnExitMenuButtonPressed(); }},
+        {"MainMenuScene-daily-spin", BuildMainMenuScene, RestWheel, true},
         {"SettingsScene-how-to-play", BuildSettingsScene,
          [](engine::Engine&) { Click("HowToPlayButton"); }},
     };
@@ -98,7 +112,9 @@ void Register(engine::Engine& engine) {
     for (const Preview& preview : Previews()) {
         engine.scenes().Register(preview.name, [&preview](engine::Engine& e) {
             preview.build(e);
-            e.CreateObject("PreviewStep").AddComponent<PreviewStep>().open = preview.open;
+            auto& step = e.CreateObject("PreviewStep").AddComponent<PreviewStep>();
+            step.open = preview.open;
+            step.keepDailySpin = preview.keepDailySpin;
         });
     }
 }

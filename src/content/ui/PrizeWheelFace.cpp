@@ -9,12 +9,14 @@
 
 #include "content/ui/DiscSprite.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/UprightLabel.h"
 #include "economy/PrizeWheel.h"
 #include "economy/SpinnerPointer.h"
 #include "economy/SpinnerPrizes.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace uikit {
@@ -63,12 +65,10 @@ void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, in
     edge.GetComponent<engine::Image>()->raycastTarget = false;
     edge.transform().setLocalRotation(TurnedBy(sweep / 2.0f));
 
-    Shape(segment, "Picture", {0, radius * 0.6f}, glm::vec2(radius * 0.34f), glm::vec4(1.0f),
+    // The jackpot's picture moves in to leave the outer part of its segment to its label.
+    Shape(segment, "Picture", {0, radius * (jackpot ? 0.45f : 0.6f)},
+          glm::vec2(radius * (jackpot ? 0.26f : 0.34f)), glm::vec4(1.0f),
           engine::Sprite::Named(std::string(SpinnerPrizePicture(prize))));
-    if (jackpot)
-        Label(segment, "JackpotLabel", "JACKPOT",
-              Place::Centered({0, radius * 0.36f}, {radius * 0.5f, 40}), 30, colors::Ink)
-            .bold = true;
 
     float reach = radius * WHEEL_POINTER_REACH;
     float half = glm::radians(sweep / 2.0f);
@@ -76,6 +76,23 @@ void Segment(engine::GameObject& wheel, const SpinnerPrize& prize, int index, in
     auto& volume = segment.AddComponent<engine::BoxCollider2D>();
     volume.size = {2.0f * reach * std::sin(half), reach * (1.0f - std::cos(half)) + margin};
     volume.offset = {0.0f, (reach * std::cos(half) + reach + margin) / 2.0f};
+}
+
+// A segment's name, upright on the outer part of the segment, above every wedge. Its box stays
+// inside the segment's circle of room however the wheel rests, since it never turns.
+void SegmentLabel(engine::GameObject& wheel, const std::string& text, int index, int count,
+                  float radius) {
+    float sweep = 360.0f / static_cast<float>(count);
+    engine::GameObject& spot =
+        Panel(wheel, text + " LabelSpot", Place::Centered({0, 0}, {2 * radius, 2 * radius}), CLEAR);
+    spot.GetComponent<engine::Image>()->raycastTarget = false;
+    spot.transform().setLocalRotation(TurnedBy(-sweep * static_cast<float>(index)));
+    engine::Text& label =
+        Label(spot, "SegmentLabel", text,
+              Place::Centered({0, radius * 0.8f}, {radius * 0.375f, radius * 0.125f}),
+              radius * 0.07f, colors::Ink);
+    label.bold = true;
+    label.gameObject().AddComponent<UprightLabel>();
 }
 
 }  // namespace
@@ -88,6 +105,11 @@ WheelFace PrizeWheelFace(engine::GameObject& parent, glm::vec2 centre, float rad
     auto prizes = SpinnerPrizes();
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         Segment(wheel, prizes[i], static_cast<int>(i), static_cast<int>(prizes.size()), radius);
+    }
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        if (prizes[i].segmentName == "Jackpot")
+            SegmentLabel(wheel, "JACKPOT", static_cast<int>(i), static_cast<int>(prizes.size()),
+                         radius);
     }
     Shape(parent, "Hub", centre, glm::vec2(radius * 0.3f), RIM, DiscSprite());
     Shape(parent, "HubCap", centre, glm::vec2(radius * 0.22f), colors::Lantern, DiscSprite());
