@@ -4,11 +4,18 @@
 #include "foundation/MyEvents.h"
 #include "foundation/PlayerData.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/SelectPlayerButton.h"
 
 void RunnerSelectMenuController::Start() {
     const PlayerData* player = PlayerData::instance.get();
     selectedRunner = currentRunnerIndex = player ? player->getSelectedRunner() : 0;
     SpawnRunner();
+    if (SelectPlayerButton* button = RowButton(selectedRunner)) button->CentreAtOnce();
+}
+
+SelectPlayerButton* RunnerSelectMenuController::RowButton(int index) const {
+    if (index < 0 || index >= RUNNER_COUNT) return nullptr;
+    return rowButtons[static_cast<std::size_t>(index)].get();
 }
 
 void RunnerSelectMenuController::Update() {
@@ -43,6 +50,8 @@ void RunnerSelectMenuController::StepTo(int index) {
             engine().Destroy(spawn->transform().GetChild(0)->gameObject());
     }
     SpawnRunner();
+    // The arrows move the row too, so its centre mark always names the runner shown.
+    if (SelectPlayerButton* button = RowButton(index)) button->OnClickRunner();
     if (PlayerData* player = PlayerData::instance.get()) player->setSelectedRunner(index);
     if (MyEvents* events = MyEvents::current.get()) events->NewRunnerSelected();
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+class SelectPlayerButton;
+
 /// Runner selection: shows a preview of the chosen runner with its name and background, steps
 /// through the six runners in a ring, and makes every runner stepped to the selected one at once
 /// (the profile's choice and the new-runner event). The preview hides while the selection view is
@@ -34,6 +36,9 @@ class RunnerSelectMenuController : public engine::Component {
     engine::Ref<engine::GameObject> runnerSpawnPoint;
     /// Scene data: shows the current runner's display name.
     engine::Ref<engine::Text> currentRunnerName;
+    /// Scene data: the sliding row's button of each runner; the row opens with the selected
+    /// runner's on its centre mark and slides to the runner of every step.
+    std::array<engine::Ref<SelectPlayerButton>, RUNNER_COUNT> rowButtons;
     /// The index the steps start from.
     int currentRunnerIndex = 0;
     /// The selection view is open (set by the main menu's tabs).
@@ -43,7 +48,7 @@ class RunnerSelectMenuController : public engine::Component {
     /// Read by no operation.
     bool isDoneSelectingPlayer = false;
 
-    /// Takes the profile's runner and shows it.
+    /// Takes the profile's runner and shows it, its row button on the centre mark.
     void Start() override;
     /// Shows or hides the preview after the selection view and the main menu's overlays.
     void Update() override;
@@ -59,4 +64,7 @@ class RunnerSelectMenuController : public engine::Component {
     /// Do nothing.
     void InitializeRunnerSelectMenuController() {}
     void StartCountDownToChangeRunner() {}
+
+  private:
+    SelectPlayerButton* RowButton(int index) const;
 };

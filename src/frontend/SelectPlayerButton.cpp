@@ -18,6 +18,14 @@ void SelectPlayerButton::OnClickRunner() {
     SelectController::SelectMove = true;
 }
 
+void SelectPlayerButton::CentreAtOnce() {
+    engine::GameObject* row = selectContainer.get();
+    if (!row || !centerSelect) return;
+    OnClickRunner();
+    row->transform().setLocalPosition(SelectController::newPose);
+    SelectController::SelectMove = false;
+}
+
 void SelectPlayerButton::SelectRunner(int whichRunner) {
     engine().log().Write(std::to_string(whichRunner));
     if (GameController::instance) GameController::instance->selectedRunner = whichRunner;

@@ -14,6 +14,8 @@ class SelectPlayerButton : public engine::Component {
 
     /// Slides the row so that this button comes to the centre mark.
     void OnClickRunner();
+    /// Puts the row at once where this button stands on the centre mark (the row opens so).
+    void CentreAtOnce();
     /// Logs `whichRunner`, keeps it in the local save's choice and makes it the selected runner
     /// (the profile and the new-runner event, as the arrows do).
     void SelectRunner(int whichRunner);

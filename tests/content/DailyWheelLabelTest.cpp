@@ -79,8 +79,8 @@ TEST_F(DailyWheelLabel, TheJackpotLabelReadsUprightInsideItsSegmentWhereverTheWh
         const glm::vec2 centre = (disc[0] + disc[2]) * 0.5f;
         const float radius = glm::length(disc[1] - disc[0]) / 2.0f;
         const Quad pictureCorners = Corners(*picture);
-        const glm::vec2 bisector = glm::normalize(
-            (pictureCorners[0] + pictureCorners[2]) * 0.5f - centre);
+        const glm::vec2 bisector =
+            glm::normalize((pictureCorners[0] + pictureCorners[2]) * 0.5f - centre);
 
         const Quad corners = Corners(*label);
         EXPECT_NEAR(corners[0].y, corners[1].y, 0.5f) << "the label's baseline is level";

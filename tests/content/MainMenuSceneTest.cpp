@@ -212,6 +212,45 @@ TEST_F(MainMenu, ATappedRunnerSlidesToTheCentreAndIsTheOneTheRunCreates) {
         << "a tap on the centred runner leaves the row where it is";
 }
 
+// The x of a runner's row button and of the row's centre mark.
+float RowButtonX(const std::string& runner) {
+    return engine::GameObject::Find("RunnerButton" + runner)->transform().position().x;
+}
+float CentreMarkX() {
+    return engine::GameObject::Find("CenterSelect")->transform().position().x;
+}
+
+TEST(RunnerRow, OpensWithTheProfilesRunnerOnTheCentreMarkAndFollowsTheArrows) {
+    for (const char* scene : {"MainMenuScene", "RunnerSelectScene"}) {
+        SCOPED_TRACE(scene);
+        engine::SceneHarness harness;
+        platform::Services::Install(harness.engine(), platform::Services::InMemory());
+        RegisterScenes(harness.engine());
+        ASSERT_TRUE(harness.Load(scene));
+        ASSERT_TRUE(PlayerData::instance);
+        PlayerData::instance->setSelectedRunner(4);
+        harness.Step();
+        if (auto* view = harness.engine().FindObjectOfType<ViewController>()) {
+            view->OnRunnerSelectButtonPressed();
+            harness.Step();
+        }
+        EXPECT_NEAR(RowButtonX("JACK"), CentreMarkX(), 0.01f) << "centred from the first frame";
+        EXPECT_FALSE(SelectController::SelectMove) << "without a slide";
+
+        auto* select = harness.engine().FindObjectOfType<RunnerSelectMenuController>();
+        select->RightButtonTap();
+        harness.StepSeconds(3.0);
+        EXPECT_NEAR(RowButtonX("SONIA"), CentreMarkX(), 0.11f);
+        select->RightButtonTap();
+        harness.StepSeconds(3.0);
+        EXPECT_NEAR(RowButtonX("ZOZERI"), CentreMarkX(), 0.11f)
+            << "the ring's step back to the first";
+        select->LeftButtonTap();
+        harness.StepSeconds(3.0);
+        EXPECT_NEAR(RowButtonX("SONIA"), CentreMarkX(), 0.11f);
+    }
+}
+
 TEST_F(MainMenu, TheDrawerIgnoresASecondTapWithinItsSlide) {
     ASSERT_TRUE(TapObject(harness, "InventoryButton"));
     EXPECT_FALSE(menu->hidden);

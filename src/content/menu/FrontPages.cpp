@@ -55,13 +55,13 @@ void AddRunnerRow(engine::GameObject& page, RunnerSelectMenuController& select) 
         auto& chooser = button.gameObject().AddComponent<SelectPlayerButton>();
         chooser.centerSelect = centre;
         chooser.selectContainer = row;
+        select.rowButtons[static_cast<std::size_t>(i)] = chooser;
         button.AddListener([chooser = engine::Ref<SelectPlayerButton>(chooser), i] {
             if (!chooser) return;
             chooser->OnClickRunner();
             chooser->SelectRunner(i);
         });
     }
-    (void)select;
 }
 
 engine::GameObject& SwitchRow(engine::GameObject& list, const std::string& name,
