@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "SessionFixture.h"
 #include "economy/IAPManager.h"
 #include "engine/ui/Button.h"
@@ -51,12 +53,13 @@ class PrizeSession : public Session {
     // Opens the top-runners tab and waits for both lists and the week's start.
     LeaderboardMenuController& OpenTopRunners() {
         EXPECT_TRUE(TapObject(*game, "TopRunnerTabButton"));
-        auto& board = *game->engine().FindObjectOfType<LeaderboardMenuController>();
+        auto* board = game->engine().FindObjectOfType<LeaderboardMenuController>();
+        if (!board) throw std::runtime_error("the top-runners tab did not open");
         EXPECT_TRUE(WaitFor(*game, [&] {
-            return !board.isWorking && !board.isWorkingLastWeek && board.isWorkingCountDown;
+            return !board->isWorking && !board->isWorkingLastWeek && board->isWorkingCountDown;
         })) << Log();
         game->Step();
-        return board;
+        return *board;
     }
 
     // Claims the prize with the panel's button and waits for both posts.

@@ -59,6 +59,7 @@ class Session : public ::testing::Test {
         // A later launch signs in by itself, and a quick server may have answered already.
         if (!tapToSignIn && Scene() == "MainMenuScene") {
             game->Step();
+            e2e::PutAsideDailyWheel(*game);
             return;
         }
         ASSERT_EQ(Scene(), "LoginScene");
