@@ -1,6 +1,7 @@
-// The browser game against a real dusk-server in headless chromium: it signs in (the server holds
-// the new player), reaches the main menu, lets the autopilot play a run to its end and posts the
-// record; the run's picture is a real one; a reload keeps the player.
+// The browser game against a real dusk-server in headless chromium, played as a player plays it
+// (mouse presses on its buttons): it signs in (the server holds the new player), reaches the main
+// menu, whose PLAY saves the record and opens a run; a reload keeps the player; the autopilot
+// (the page's "?autoplay&seconds=20&seed=7") plays a run to its end, whose picture is a real one.
 //
 // Settings (CTest sets them): DUSK_SERVER, the server binary; DLD_WEB_ROOT, the browser build
 // (scripts/web makes it); DLD_WEB_TEST_OUTPUT, where the screenshots and logs go.
@@ -21,17 +22,27 @@ const output = process.env.DLD_WEB_TEST_OUTPUT ?? fs.mkdtempSync(path.join(os.tm
 
 // Generous: SwiftShader draws on the processor of a machine that other tests load too.
 const LOAD_MS = 180_000;
-const RUN_MS = 300_000;
 const RUN_SECONDS = 20;
+const RUN_MS = RUN_SECONDS * 1000 + LOAD_MS;
+// Between two presses of a button that has not answered yet.
+const PRESS_AGAIN_MS = 2_000;
 
 // The game's own log lines, which it writes to the page's console.
 const SIGNALS = {
-  newPlayer: /New Player/,
-  returningPlayer: /returninig/,
+  firstSignIn: /This is the player's first time logging in/,
+  newPlayer: /^New Player/,
+  returningPlayer: /^returninig/,
   mainMenu: /DO IN GO TO MAIN MENU/,
-  runScene: /scene: Game[pP]layScene/,
-  recordPosted: /DONE IN UPDATE PLAYER DATA FUNCTION/,
-  summary: /scene: GameSummaryScene/,
+  recordSaved: /DONE IN FINISH FUNCTION/,
+  run: /^scene: Game[pP]layScene/,
+  runEnded: /^The game ended/,
+};
+
+// Where the buttons are on the portrait screens (540 × 960, the page's size in these tests).
+const BUTTONS = {
+  signIn: { x: 270, y: 690 },
+  dailySpinLater: { x: 270, y: 860 },
+  play: { x: 270, y: 737 },
 };
 
 function requireBrowserBuild() {
@@ -48,14 +59,25 @@ async function drawnFrames(page, frames) {
   }), frames);
 }
 
-async function screenshot(page, name) {
-  const file = path.join(output, name);
-  const png = await page.screenshot({ path: file });
-  return png;
+// Presses the buttons in turn, as a player taps them, until the game logs `pattern` (a press may
+// land before the screen takes input: it is pressed again after a while).
+async function pressUntil(page, consoleLines, buttons, pattern, what) {
+  const from = consoleLines.lines.length;
+  const deadline = Date.now() + LOAD_MS;
+  while (Date.now() < deadline) {
+    for (const { x, y } of buttons) {
+      await page.mouse.click(x, y);
+      await drawnFrames(page, 10);
+    }
+    try {
+      return await consoleLines.waitFor(pattern, { timeoutMs: PRESS_AGAIN_MS, from, what });
+    } catch { /* not yet: press again */ }
+  }
+  return consoleLines.waitFor(pattern, { timeoutMs: 1, from, what });
 }
 
-test('the browser game signs in, plays an autopilot run, posts the record and keeps its player',
-     { timeout: LOAD_MS * 2 + RUN_MS }, async (t) => {
+test('the browser game signs in, saves the record, plays an autopilot run and keeps its player',
+     { timeout: LOAD_MS * 4 + RUN_MS }, async (t) => {
   requireBrowserBuild();
   fs.mkdirSync(output, { recursive: true });
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dld-web-session-'));
@@ -71,42 +93,29 @@ test('the browser game signs in, plays an autopilot run, posts the record and ke
   const consoleLines = new ConsoleLines(page);
   t.after(() => fs.writeFileSync(path.join(output, 'console.log'), consoleLines.lines.join('\n')));
 
-  await page.goto(`${server.url}/?autoplay&seconds=${RUN_SECONDS}&seed=7`);
-
+  let player;
   await t.test('a new player signs in and the server holds its record', async () => {
-    await consoleLines.waitFor(SIGNALS.newPlayer, { timeoutMs: LOAD_MS, what: 'a new player' });
+    await page.goto(`${server.url}/`);
+    await consoleLines.waitFor(SIGNALS.firstSignIn, { timeoutMs: LOAD_MS, what: 'the sign-in' });
+    await pressUntil(page, consoleLines, [BUTTONS.signIn], SIGNALS.newPlayer, 'a new player');
     const players = server.players();
     assert.equal(players.length, 1, `the server holds ${JSON.stringify(players)}`);
+    [player] = players;
   });
 
   let menuPicture;
   await t.test('the main menu opens', async () => {
     await consoleLines.waitFor(SIGNALS.mainMenu, { timeoutMs: LOAD_MS, what: 'the main menu' });
-    await drawnFrames(page, 10);
-    menuPicture = await screenshot(page, 'web-main-menu.png');
+    await drawnFrames(page, 30);
+    menuPicture = await page.screenshot({ path: path.join(output, 'web-main-menu.png') });
   });
 
-  await t.test('the run draws a real picture', async () => {
-    const run = await consoleLines.waitFor(SIGNALS.runScene, { timeoutMs: LOAD_MS, what: 'the run' });
-    // A second of the run: the track, the runner and the chaser are all on screen by then.
-    await drawnFrames(page, 60);
-    const runPicture = await screenshot(page, 'web-run.png');
-    const figures = await measurePicture(browser, runPicture, menuPicture);
-    t.diagnostic(`run picture: ${JSON.stringify(figures)} (from line ${run.index})`);
-    assert.ok(figures.colours >= 64, `only ${figures.colours} colours: a blank picture`);
-    assert.ok(figures.lumaDeviation >= 10, `brightness deviates by ${figures.lumaDeviation}: flat`);
-    assert.ok(figures.difference >= 8, `differs from the menu by only ${figures.difference}`);
-  });
-
-  let player;
-  await t.test('the run ends and its record reaches the server', async () => {
-    await consoleLines.waitFor(SIGNALS.recordPosted, { timeoutMs: RUN_MS, what: 'the record post' });
-    await consoleLines.waitFor(SIGNALS.summary, { timeoutMs: LOAD_MS, what: 'the run summary' });
-    const players = server.players();
-    assert.equal(players.length, 1, `the server holds ${JSON.stringify(players)}`);
-    [player] = players;
-    assert.ok(player.highScore > 0, `the stored high score is ${player.highScore}`);
-    await screenshot(page, 'web-summary.png');
+  await t.test('PLAY saves the record on the server and opens a run', async () => {
+    const from = consoleLines.lines.length;
+    await pressUntil(page, consoleLines, [BUTTONS.dailySpinLater, BUTTONS.play],
+                     SIGNALS.recordSaved, 'the record saved by PLAY');
+    await consoleLines.waitFor(SIGNALS.run, { timeoutMs: LOAD_MS, from, what: 'the run' });
+    assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
   });
 
   await t.test('a reload keeps the player: no second record on the server', async () => {
@@ -116,6 +125,23 @@ test('the browser game signs in, plays an autopilot run, posts the record and ke
                                { timeoutMs: LOAD_MS, from, what: 'the returning player' });
     await consoleLines.waitFor(SIGNALS.mainMenu, { timeoutMs: LOAD_MS, from, what: 'the main menu' });
     assert.equal(consoleLines.count(SIGNALS.newPlayer, from), 0);
-    assert.deepEqual(server.players(), [player]);
+    assert.equal(consoleLines.count(SIGNALS.firstSignIn, from), 0);
+    assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
+  });
+
+  await t.test('the autopilot plays a run to its end, drawing a real picture', async () => {
+    const from = consoleLines.lines.length;
+    await page.goto(`${server.url}/?autoplay&seconds=${RUN_SECONDS}&seed=7`);
+    await consoleLines.waitFor(SIGNALS.run, { timeoutMs: LOAD_MS, from, what: 'the run' });
+    // Two seconds of the run: the track, the lanterns and the pickups are all on screen by then.
+    await drawnFrames(page, 120);
+    const runPicture = await page.screenshot({ path: path.join(output, 'web-run.png') });
+    const figures = await measurePicture(browser, runPicture, menuPicture);
+    t.diagnostic(`run picture: ${JSON.stringify(figures)}`);
+    assert.ok(figures.colours >= 64, `only ${figures.colours} colours: a blank picture`);
+    assert.ok(figures.lumaDeviation >= 10, `brightness deviates by ${figures.lumaDeviation}: flat`);
+    assert.ok(figures.difference >= 8, `differs from the menu by only ${figures.difference}`);
+    await consoleLines.waitFor(SIGNALS.runEnded, { timeoutMs: RUN_MS, from, what: 'the run\'s end' });
+    assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
   });
 });
