@@ -33,7 +33,8 @@ const SIGNALS = {
   newPlayer: /^New Player/,
   returningPlayer: /^returninig/,
   mainMenu: /DO IN GO TO MAIN MENU/,
-  recordSaved: /DONE IN FINISH FUNCTION/,
+  // The record reply ("Success|name|…|id"), which the lists' replies ("Success;…") are not.
+  recordSaved: /^Success\|[^;]*DONE IN FINISH FUNCTION$/,
   run: /^scene: Game[pP]layScene/,
   runEnded: /^The game ended/,
 };
@@ -112,8 +113,9 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
 
   await t.test('PLAY saves the record on the server and opens a run', async () => {
     const from = consoleLines.lines.length;
-    await pressUntil(page, consoleLines, [BUTTONS.dailySpinLater, BUTTONS.play],
-                     SIGNALS.recordSaved, 'the record saved by PLAY');
+    const saved = await pressUntil(page, consoleLines, [BUTTONS.dailySpinLater, BUTTONS.play],
+                                   SIGNALS.recordSaved, 'the record saved by PLAY');
+    assert.ok(saved.line.endsWith(`|${player.id}DONE IN FINISH FUNCTION`), saved.line);
     await consoleLines.waitFor(SIGNALS.run, { timeoutMs: LOAD_MS, from, what: 'the run' });
     assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
   });
