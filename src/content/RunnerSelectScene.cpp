@@ -16,7 +16,6 @@ void BuildRunnerSelectScene(engine::Engine& engine) {
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     menubackdrop::Backdrop backdrop = menubackdrop::Build(engine);
     OwnScreen screen = BuildOwnScreen(engine, {.name = "RunnerSelect",
-                                               .title = "RUNNERS",
                                                .back =
                                                    [loader] {
                                                        if (loader) loader->ToMainMenuBasic();

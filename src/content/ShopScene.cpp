@@ -11,7 +11,6 @@ void BuildShopScene(engine::Engine& engine) {
     AddMyEvents(engine);
     engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
     OwnScreen screen = BuildOwnScreen(engine, {.name = "Shop",
-                                               .title = "",
                                                .back =
                                                    [loader] {
                                                        if (loader) loader->ToMainMenuBasic();

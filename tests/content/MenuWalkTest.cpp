@@ -71,6 +71,21 @@ TEST_F(MenuWalk, TheSettingsOfAScreenOpenWithItsReturnPage) {
     }
 }
 
+TEST_F(MenuWalk, TheProfileOfAScreenOpensAndLeadsBackToIt) {
+    const std::vector<std::pair<std::string, int>> screens = {
+        {"RunnerSelectScene", 1}, {"LeaderboardScene", 2}, {"ShopScene", 3}};
+    for (const auto& [scene, index] : screens) {
+        SCOPED_TRACE(scene);
+        Open(scene, 0, 0);
+        ASSERT_TRUE(e2e::TapObject(harness, "ProfileButton"));
+        EXPECT_EQ(Scene(), "UserProfileScene");
+        EXPECT_EQ(GameController::instance->getUserProfilePageIndex(), index);
+        harness.Step();
+        ASSERT_TRUE(e2e::TapObject(harness, "BackButton"));
+        EXPECT_EQ(Scene(), scene);
+    }
+}
+
 TEST_F(MenuWalk, AReturnPageThatNamesNoScreenKeepsThePlayerOnTheSettings) {
     Open("SettingsScene", 7, 7);
     ASSERT_TRUE(e2e::TapObject(harness, "BackButton"));

@@ -22,6 +22,18 @@ void AddEscape(engine::Engine& engine, std::function<void()> back, std::function
     };
 }
 
+namespace {
+
+void TopButton(engine::GameObject& area, const std::string& name, const std::string& label,
+               const Place& place, std::function<void()> press) {
+    engine::Button& button = uikit::Button(area, name, label, place, colors::Dusk);
+    uikit::LabelOf(button).fontSize = 36;
+    uikit::LabelOf(button).color = colors::Ink;
+    button.AddListener(std::move(press));
+}
+
+}  // namespace
+
 OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options) {
     engine::GameObject& canvas = uikit::Canvas(engine, options.name + "Canvas");
     if (!options.seeThrough) uikit::DuskSky(canvas);
@@ -34,19 +46,23 @@ OwnScreen BuildOwnScreen(engine::Engine& engine, const OwnScreenOptions& options
     engine::GameObject& area = uikit::PortraitArea(canvas);
     screen.area = &area;
     AddBackButton(area, options.back);
-    uikit::Label(area, "Title", options.title, Place::FromTop(30, {520, 110}), 62, colors::Lantern)
-        .bold = true;
-    if (options.returnIndex >= 0) {
+    if (options.returnIndex < 0) {
+        uikit::Label(area, "Title", options.title, Place::FromTop(30, {520, 110}), 62,
+                     colors::Lantern)
+            .bold = true;
+    } else {
+        // The page names the screen; the top row leads to the player's profile and settings,
+        // which both come back here.
         engine::Ref<SceneLoader> loader = engine.FindObjectOfType<SceneLoader>();
         const int index = options.returnIndex;
-        engine::Button& settings =
-            uikit::Button(area, "SettingsButton", "SETTINGS",
-                          Place::TopRight({-24, -24}, {240, 110}), colors::Dusk);
-        uikit::LabelOf(settings).fontSize = 36;
-        uikit::LabelOf(settings).color = colors::Ink;
-        settings.AddListener([loader, index] {
-            if (loader) loader->SettingsMenu(index);
-        });
+        TopButton(area, "ProfileButton", "PROFILE", Place::FromTop(24, {240, 110}),
+                  [loader, index] {
+                      if (loader) loader->UserProfileMenu(index);
+                  });
+        TopButton(area, "SettingsButton", "SETTINGS", Place::TopRight({-24, -24}, {240, 110}),
+                  [loader, index] {
+                      if (loader) loader->SettingsMenu(index);
+                  });
     }
     screen.counters = uikit::BuildCounterBar(area, Place::FromTop(168, {1030, 110}));
     screen.page =

@@ -11,9 +11,9 @@ class GameObject;
 }  // namespace engine
 
 /// A menu screen of its own (runner selection, shop, leaderboard, settings, profile): the
-/// canvas in the dusk palette, the title, the counter bar, the back button and Escape, and, for
-/// screens that have them, the settings and profile buttons that remember this screen as the
-/// page to return to.
+/// canvas in the dusk palette, the counter bar, the back button and Escape, and either a title
+/// or, for screens that have them, the profile and settings buttons that remember this screen as
+/// the page to return to.
 struct OwnScreen {
     /// The portrait area, and the band under the counters where the screen's page goes.
     engine::GameObject* area = nullptr;
@@ -27,11 +27,12 @@ struct OwnScreen {
 /// How a screen of its own is made.
 struct OwnScreenOptions {
     std::string name;
+    /// The title of a screen without the profile and settings buttons.
     std::string title;
     /// What the back button and Escape do.
     std::function<void()> back;
     /// The return index this screen passes to the settings and profile screens; negative: the
-    /// screen has neither button.
+    /// screen has neither button and shows its title instead.
     int returnIndex = -1;
     /// Gets the first say on Escape: true when it closed something of the page's own.
     std::function<bool()> inner;
