@@ -8,6 +8,7 @@
 #include "foundation/GameController.h"
 #include "foundation/SceneNames.h"
 #include "motion/SoundController.h"
+#include "online/ControllerLogin.h"
 #include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/share/ShareSheet.h"
@@ -134,6 +135,8 @@ void SettingsController::ShowHowToPlay() {
 }
 
 void SettingsController::Logout() {
+    // The sign-in screen then waits for the player instead of signing the same player in again.
+    ControllerLogin::NoteLoggedOut(engine());
     engine().scenes().LoadScene(SceneNames::LOGIN_SCENE);
 }
 

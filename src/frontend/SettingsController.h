@@ -66,7 +66,7 @@ class SettingsController : public engine::Component {
     void FaQ();
     /// Shows the how-to-play panel when the toggle last hid it, and the other way round.
     void ShowHowToPlay();
-    /// Back to the sign-in screen.
+    /// Back to the sign-in screen, which then waits for the player to sign in again.
     void Logout();
     /// Shows or hides the redeem-code panel.
     void RedeemCodeVisibility(bool shouldDisplay);

@@ -63,6 +63,11 @@ void ControllerLogin::isTheGameStartedForTheFirstTime() {
         return;
     }
     engine().log().Write("This is not the player's first time logging in");
+    if (settings.GetInt(LOGGED_OUT_KEY, 0) == 1) {
+        engine().log().Write("The player logged out: the sign-in waits for a tap");
+        waitsForTap = true;
+        return;
+    }
     auto platform = engine().application().platform();
     if (platform == engine::RuntimePlatform::Android ||
         platform == engine::RuntimePlatform::LinuxPlayer) {
@@ -80,8 +85,14 @@ void ControllerLogin::GameCenterLogin() {
     SignIn("game_center_login");
 }
 
+void ControllerLogin::NoteLoggedOut(engine::Engine& engine) {
+    engine.settings().SetInt(LOGGED_OUT_KEY, 1);
+}
+
 void ControllerLogin::SignIn(const char* loginType) {
     isLoggedIn = false;
+    waitsForTap = false;
+    engine().settings().DeleteKey(LOGGED_OUT_KEY);
     // The create request may start before the callback runs, so it must already carry this service.
     createPlayerLoginType = loginType;
     engine::Ref<ControllerLogin> self(this);
@@ -103,7 +114,7 @@ void ControllerLogin::Update() {
 
     platform::Services& services = platform::Services::Of(engine());
     auto& service = *services.gameService;
-    if (service.isAuthenticated() && !isLoggedIn) {
+    if (service.isAuthenticated() && !isLoggedIn && !waitsForTap) {
         engine().log().Write(
             fmt::format("The local user {} is signed in", service.localUserName()));
         createPlayerId = service.localUserId();

@@ -37,6 +37,9 @@ class ControllerLogin : public engine::Component {
     bool isWorking = false;
     /// The create request of the current sign-in has been started.
     bool isLoggedIn = false;
+    /// The player logged out: the sign-in waits for their tap, even where the platform is still
+    /// signed in.
+    bool waitsForTap = false;
     /// The last reply and the last network failure text.
     std::string responseText;
     std::string errorMessage;
@@ -63,8 +66,12 @@ class ControllerLogin : public engine::Component {
     void Start() override;
     void Update() override;
 
-    /// First launch stores "isFirstTime" and waits for a tap; later launches sign in by themselves.
+    /// First launch stores "isFirstTime" and waits for a tap; later launches sign in by themselves
+    /// unless the player logged out.
     void isTheGameStartedForTheFirstTime();
+    /// Remembers (across launches) that the player logged out, so that the next sign-in waits for
+    /// their tap.
+    static void NoteLoggedOut(engine::Engine& engine);
     /// Signs in through Play Games (on desktop, the local player identity stands in for it).
     void PlayGamesLogin();
     /// Signs in through Game Center.
@@ -81,6 +88,9 @@ class ControllerLogin : public engine::Component {
     void StartAsNewPlayer();
     /// Ends the game from the protected-record panel.
     void Stop();
+
+    /// The stored setting that says the player logged out.
+    static constexpr const char* LOGGED_OUT_KEY = "loggedOut";
 
     /// The error panel's text when the network is down.
     static constexpr const char* NETWORK_ERROR_TEXT =

@@ -41,3 +41,26 @@ TEST_F(Session, ALaterLaunchSignsInByItselfWithTheProgressKept) {
     EXPECT_EQ(PlayerData::instance->getNoOfCowrie(), 12);
     EXPECT_EQ(Menu().counters[ItemKind::Cowrie]->text, "12");
 }
+
+TEST_F(Session, ALoggedOutPlayerIsSignedInAgainOnlyByTheirOwnTap) {
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(ReachMenu(true));
+    const std::string id = PlayerId();
+    ASSERT_TRUE(TapObject(*game, "SettingsButton"));
+    ASSERT_TRUE(TapObject(*game, "LogoutButton"));
+    ASSERT_EQ(Scene(), "LoginScene");
+    game->StepSeconds(2.0);
+    EXPECT_EQ(Scene(), "LoginScene") << "logging out is not undone by itself";
+
+    // Quitting there and launching again still waits for the player.
+    Launch();
+    game->StepSeconds(5.0);
+    ASSERT_EQ(Scene(), "LoginScene");
+    EXPECT_TRUE(game->Logged("The player logged out: the sign-in waits for a tap"));
+    ASSERT_NO_FATAL_FAILURE(ReachMenu(true));
+    EXPECT_EQ(PlayerData::instance->getPlayerId(), id) << "the same player, with the record kept";
+
+    // Signed in again, later launches sign in by themselves as before.
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(ReachMenu(false));
+}

@@ -123,6 +123,9 @@ TEST_F(WholeSession, FromTheSplashThroughRunsSettingsAndRunnersToSigningInAgain)
     const online::RecordValues before = online::RecordValues::FromProfile(*PlayerData::instance);
     ASSERT_TRUE(TapObject(*game, "LogoutButton"));
     ASSERT_EQ(Scene(), "LoginScene");
+    game->StepSeconds(1.0);
+    ASSERT_EQ(Scene(), "LoginScene") << "a player who logged out is not signed in again unasked";
+    ASSERT_TRUE(TapObject(*game, "ButtonPlayGamesUI"));
     ASSERT_TRUE(WaitFor(*game, SceneIs(*game, "MainMenuScene"))) << Log();
     game->Step(3);
     EXPECT_EQ(AsPairs(online::RecordValues::FromProfile(*PlayerData::instance).Form()),
