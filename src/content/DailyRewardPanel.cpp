@@ -13,6 +13,8 @@ namespace colors = uikit::colors;
 namespace {
 
 constexpr float WHEEL_RADIUS = 400.0f;
+// Darker than the other veils: the wheel's title lies over the menu's own header.
+constexpr glm::vec4 DAILY_VEIL{0.05f, 0.04f, 0.12f, 0.94f};
 constexpr glm::vec3 SPIN_BUTTON_SHOWN{0.0f, -560.0f, 0.0f};
 constexpr glm::vec3 SPIN_BUTTON_HIDDEN{-1500.0f, -560.0f, 0.0f};
 
@@ -47,7 +49,7 @@ void BuildDailyReward(engine::Engine& engine, engine::GameObject& buttonSlot,
     engine.CreateObject("TimeManager").AddComponent<TimeManager>();
 
     engine::GameObject& panel =
-        uikit::Panel(overlayLayer, "DailyRewardPanel", Place::Fill(), colors::Veil);
+        uikit::Panel(overlayLayer, "DailyRewardPanel", Place::Fill(), DAILY_VEIL);
     uikit::Label(panel, "Title", "DAILY SPIN", Place::FromTop(120, {1000, 130}), 96,
                  colors::Lantern)
         .bold = true;

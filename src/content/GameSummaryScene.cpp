@@ -48,8 +48,9 @@ void BuildGameSummaryScene(engine::Engine& engine) {
                                              Place::FromTop(100, {820, 150}), 130, colors::Ink);
     summary.sessionScoreText->bold = true;
     engine::GameObject& best = uikit::Panel(scoreCard, "NewBestMark",
-                                            Place::TopRight({-20, -20}, {250, 80}), colors::Ember);
-    uikit::Label(best, "Text", "NEW BEST!", Place::Fill(), 40, colors::Ink).bold = true;
+                                            Place::TopRight({-20, -20}, {270, 80}), colors::Ember);
+    // One line that fits the badge: the bold word is about 0.7 of its size wide per letter.
+    uikit::Label(best, "Text", "NEW BEST!", Place::Fill(), 34, colors::Ink).bold = true;
     best.SetActive(false);
     summary.newBestMark = best;
 

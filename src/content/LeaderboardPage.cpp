@@ -222,7 +222,8 @@ engine::Button& Tab(engine::GameObject& page, const std::string& name, const std
 
 engine::GameObject& BuildLeaderboardPage(engine::Engine& engine, engine::GameObject& parent,
                                          const CounterWidgets& counters) {
-    engine::GameObject& page = uikit::Panel(parent, "LeaderboardPage", Place::Fill(), CLEAR);
+    // A backdrop of its own: on the main menu the page lies over the lit village scene.
+    engine::GameObject& page = uikit::Panel(parent, "LeaderboardPage", Place::Fill(), colors::Veil);
     page.GetComponent<engine::Image>()->raycastTarget = false;
     auto& controller = engine.CreateObject("LeaderboardMenuController", &page.transform())
                            .AddComponent<LeaderboardMenuController>();

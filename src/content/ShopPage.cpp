@@ -115,6 +115,8 @@ engine::GameObject& BuildShopPage(engine::Engine& engine, engine::GameObject& pa
     engine::GameObject& page = uikit::Panel(parent, "ShopPage", Place::Fill(), {0, 0, 0, 0});
     auto& shop = page.AddComponent<ShopMenuController>();
     shop.counters = counters;
+    shop.litTabColor = colors::Lantern;
+    shop.unlitTabColor = colors::Leaf;
 
     engine::GameObject& tabBar =
         uikit::Panel(page, "ShopTabs", Place::FromTop(10, {1020, 120}), {0, 0, 0, 0});
@@ -123,8 +125,11 @@ engine::GameObject& BuildShopPage(engine::Engine& engine, engine::GameObject& pa
         engine::Button& button =
             uikit::Button(tabBar, "ShopTab" + std::to_string(tab), tabNames[tab],
                           Place::Centered({-340.0f + 340.0f * tab, 0}, {320, 110}), colors::Leaf);
+        // The longest name, "OSUSU PACKS", keeps a margin inside its button at this size.
         if (auto* label = button.gameObject().GetComponentInChildren<engine::Text>())
-            label->fontSize = 40;
+            label->fontSize = 34;
+        shop.tabFaces[static_cast<std::size_t>(tab)] =
+            button.gameObject().GetComponent<engine::Image>();
         engine::Ref<ShopMenuController> controller = &shop;
         button.AddListener([controller, tab] {
             if (!controller) return;

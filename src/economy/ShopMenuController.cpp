@@ -176,6 +176,7 @@ void ShopMenuController::OnEnable() {
 void ShopMenuController::Start() {
     GetPlayerDetails();
     ShowLevels();
+    LightTabs();
     if (dismissPurchaseSuccessButton)
         dismissPurchaseSuccessButton->AddListener(
             [this] { economy::Show(purchaseSuccesPanel, false); });
@@ -243,6 +244,14 @@ void ShopMenuController::ShowTab(int tab) {
     currentActivePanel = tab;
     for (int panel = 0; panel < static_cast<int>(menuPanels.size()); ++panel)
         economy::Show(menuPanels[panel], panel == tab);
+    LightTabs();
+}
+
+void ShopMenuController::LightTabs() {
+    for (int face = 0; face < static_cast<int>(tabFaces.size()); ++face) {
+        if (tabFaces[face])
+            tabFaces[face]->color = face == currentActivePanel ? litTabColor : unlitTabColor;
+    }
 }
 
 bool ShopMenuController::CanPurchaseWithCowry(int cowryPrice) const {

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ItemKinds.h"
 #include "frontend/CounterWidgets.h"
@@ -25,6 +26,9 @@ class ShopMenuController : public engine::Component {
     std::array<engine::Ref<engine::GameObject>, 3> menuPanels;
     /// The visible tab.
     int currentActivePanel = 0;
+    /// Scene data: the faces of the three tab buttons; the visible tab's is lit.
+    std::array<engine::Ref<engine::Image>, 3> tabFaces;
+    glm::vec4 litTabColor{1.0f}, unlitTabColor{0.6f, 0.6f, 0.6f, 1.0f};
     /// Scene data: the message panel, its text and its dismiss button.
     engine::Ref<engine::GameObject> purchaseSuccesPanel;
     engine::Ref<engine::Text> purchaseSuccessPanelText;
@@ -141,6 +145,7 @@ class ShopMenuController : public engine::Component {
     void BuyBundle(const Bundle& bundle);
     void BuyItemAt(std::size_t index);
     void ShowTab(int tab);
+    void LightTabs();
     void ShowMessage(const std::string& text);
     void Record(std::string_view event);
     void ShowLevels();

@@ -254,3 +254,19 @@ TEST_F(ShopTest, ATabButtonForTheTabShownChangesNothing) {
     ASSERT_TRUE(TapObject(harness, "ShopTab2"));
     EXPECT_TRUE(shop.menuPanels[0]->activeSelf()) << "pressing the tab shown does nothing";
 }
+
+TEST_F(ShopTest, TheTabShownIsTheOneLit) {
+    ShopMenuController& shop = Shop();
+    auto lit = [&] {
+        std::vector<bool> faces;
+        for (const auto& face : shop.tabFaces) faces.push_back(face->color == shop.litTabColor);
+        return faces;
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false})) << "the ASA tab opens first";
+    for (int tab : {1, 2, 0}) {
+        ASSERT_TRUE(TapObject(harness, "ShopTab" + std::to_string(tab)));
+        std::vector<bool> expected(3, false);
+        expected[static_cast<std::size_t>(tab)] = true;
+        EXPECT_EQ(lit(), expected) << tab;
+    }
+}

@@ -28,6 +28,14 @@ namespace {
 constexpr float ROW_STEP = 200.0f;
 const char* const RUNNER_NAMES[] = {"ZOZERI", "YOMI", "MAZI", "MADAM", "JACK", "SONIA"};
 
+// A line on a plate of its own, so that it reads over the lit village behind the page.
+engine::Text& PlatedLabel(engine::GameObject& page, const std::string& name,
+                          const std::string& text, const Place& place, float fontSize) {
+    engine::GameObject& plate = uikit::Panel(page, name + "Plate", place, colors::Veil);
+    plate.GetComponent<engine::Image>()->raycastTarget = false;
+    return uikit::Label(plate, name, text, Place::Fill(), fontSize, colors::Ink);
+}
+
 // The row of runner buttons under the preview: a tap slides it so the runner comes to the
 // centre mark, and chooses that runner.
 void AddRunnerRow(engine::GameObject& page, RunnerSelectMenuController& select) {
@@ -131,9 +139,7 @@ RunnerSelectPage BuildRunnerSelectPage(engine::Engine& engine, engine::GameObjec
     select.runnerSpawnPoint = backdrop.spawnPoint;
     select.players.assign(6, true);
 
-    uikit::Label(page, "Title", "CHOOSE YOUR RUNNER", Place::FromTop(10, {1000, 90}), 56,
-                 colors::Dim)
-        .bold = true;
+    PlatedLabel(page, "Title", "CHOOSE YOUR RUNNER", Place::FromTop(14, {720, 84}), 50).bold = true;
     engine::GameObject& plate = uikit::Card(page, "NamePlate", Place::FromTop(110, {600, 130}));
     select.currentRunnerName =
         &uikit::Label(plate, "CurrentRunnerName", "", Place::Fill(), 80, colors::Lantern);
@@ -145,8 +151,8 @@ RunnerSelectPage BuildRunnerSelectPage(engine::Engine& engine, engine::GameObjec
     uikit::Bind(uikit::SizedButton(page, "RightButton", ">",
                                    Place::RightMiddle({-30, 40}, {150, 220}), 110),
                 select, &RunnerSelectMenuController::RightButtonTap);
-    uikit::Label(page, "Hint", "Your next run is run by the runner shown",
-                 Place::FromBottom(260, {1000, 60}), 38, colors::Dim);
+    PlatedLabel(page, "Hint", "Your next run is run by the runner shown",
+                Place::FromBottom(262, {760, 56}), 34);
     AddRunnerRow(page, select);
     return {&page, &select};
 }
@@ -187,7 +193,7 @@ SettingsPage BuildSettingsPage(engine::Engine& engine, engine::GameObject& paren
         const float y = -500.0f - 150.0f * static_cast<float>(i / 2);
         *entries[i].slot = &uikit::SizedButton(
             list, entries[i].name, entries[i].label,
-            {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {x, y}, {430, 120}}, 42, entries[i].colour);
+            {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {x, y}, {430, 120}}, 38, entries[i].colour);
     }
     AddCowryPrices(page, dialogLayer);
 
