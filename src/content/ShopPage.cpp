@@ -83,7 +83,8 @@ void BuildCowryTab(engine::GameObject& tab, ShopMenuController& shop) {
                  std::to_string(ASA_PACK_PRICES[index]), "cowrie")
                 .button;
     }
-    engine::GameObject& realMoney = uikit::Panel(tab, "CowryPacks", Place::Fill(), {0, 0, 0, 0});
+    // A group, not a panel: a panel over the whole tab would take the taps of the ASA packs.
+    engine::GameObject& realMoney = uikit::Group(tab, "CowryPacks", Place::Fill());
     auto& labels = realMoney.AddComponent<UIController>();
     labels.publishedPrices = [] {
         const IAPManager* store = IAPManager::instance.get();
