@@ -63,9 +63,10 @@ TEST(ButtonsAnswerTaps, EveryShownButtonOfAPageTakesATapAtItsMiddle) {
         std::vector<engine::Button*> buttons;
         CollectShown(*page, buttons);
         EXPECT_FALSE(buttons.empty());
-        const engine::Rect window{{0, 0},
-                                  {static_cast<float>(harness.engine().application().screenWidth()),
-                                   static_cast<float>(harness.engine().application().screenHeight())}};
+        const engine::Rect window{
+            {0, 0},
+            {static_cast<float>(harness.engine().application().screenWidth()),
+             static_cast<float>(harness.engine().application().screenHeight())}};
         for (engine::Button* button : buttons) {
             const glm::vec2 middle = engine::Widget::Of(button->gameObject()).ScreenRect().center();
             // A row that slides shows some of its buttons past the window's edge.
