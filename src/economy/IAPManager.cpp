@@ -179,6 +179,9 @@ bool IAPManager::CreditPrize(const std::string& key, int place) {
     PlayerData* player = economy::Profile();
     const LeaderboardPrize* prize = LastWeekPrize(place);
     if (!player || player->getPlayerId().empty() || !prize) return false;
+    // What the ledger holds from before must be settled first, or this new credit would be taken
+    // for one that never reached the server.
+    ReconcileOnce(*player);
     if (!book->Add(key, std::string(prize->title), 0, place)) return false;
     Credit(*player, *book->Find(key));
     if (!book->writeError().empty())
@@ -238,10 +241,7 @@ void IAPManager::Update() {
     // Nothing is credited before sign-in: the record the server returns then decides whether a
     // credit made before a restart landed.
     if (!player || player->getPlayerId().empty()) return;
-    if (reconciledPlayer != player->getPlayerId()) {
-        reconciledPlayer = player->getPlayerId();
-        Reconcile(*player);
-    }
+    ReconcileOnce(*player);
     CreditWaiting(*player);
 }
 
@@ -288,6 +288,12 @@ void IAPManager::PublishPrices() {
         prices.push_back(product ? product->localizedPriceString : std::string());
     }
     if (MyEvents* events = MyEvents::current.get()) events->IAPIntializationComplete(prices);
+}
+
+void IAPManager::ReconcileOnce(const PlayerData& player) {
+    if (reconciledPlayer == player.getPlayerId()) return;
+    reconciledPlayer = player.getPlayerId();
+    Reconcile(player);
 }
 
 void IAPManager::Reconcile(const PlayerData& player) {

@@ -116,6 +116,7 @@ class IAPManager : public engine::Component,
 
     struct Report;
     void TakeReports();
+    void ReconcileOnce(const PlayerData& player);
     void Reconcile(const PlayerData& player);
     void CreditWaiting(PlayerData& player);
     void ConfirmLanded();

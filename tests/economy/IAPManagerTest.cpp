@@ -149,3 +149,16 @@ TEST_F(CowryPacks, BuyingBeforeTheStoreIsReadyOnlyLogs) {
     Packs().BuyCowry10();
     EXPECT_TRUE(harness.Logged("BuyProductID FAIL. Not initialized."));
 }
+
+TEST_F(CowryPacks, APrizeCreditedInTheFrameItsPlayerSignsInIsCreditedOnce) {
+    // Another player signs in and the leaderboard credits their prize before the manager has
+    // looked at the ledger for them.
+    player().setPlayerId("gp-prize");
+    const int asaBefore = CountOf(player(), ItemKind::Asa);
+    ASSERT_TRUE(Packs().CreditPrize("leaderboardPrize:gp-prize:2026-12-21 00:00:00", 4));
+    harness.Step(5);
+    EXPECT_EQ(CountOf(player(), ItemKind::Asa), asaBefore + 35000);
+    EXPECT_FALSE(harness.Logged("never reached the server: credited again"));
+    EXPECT_FALSE(Packs().CreditPrize("leaderboardPrize:gp-prize:2026-12-21 00:00:00", 4))
+        << "the same week's prize is in the ledger already";
+}
