@@ -111,23 +111,26 @@ ApiRoutes::ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, Ap
 struct ApiRoutes::Endpoint {
     std::string_view name;
     std::string_view method;
-    ApiReply (ApiRoutes::*answer)(const ApiRequest&);
-    // The answer when it can come from memory, or null for an endpoint that always needs the store.
-    std::optional<ApiReply> (ApiRoutes::*fromMemory)(const ApiRequest&);
+    void (ApiRoutes::*answer)(const ApiRequest&, Exchange&);
+};
+
+// One request being answered: where its reply goes, and how its waits leave the calling thread.
+struct ApiRoutes::Exchange {
+    ReplySink reply;
+    const DatabaseRunner& database;
 };
 
 const ApiRoutes::Endpoint* ApiRoutes::Route(const ApiRequest& request,
                                             std::optional<ApiReply>& refusal) {
     static constexpr std::array<Endpoint, 8> ENDPOINTS{{
-        {"player_create.php", "POST", &ApiRoutes::CreatePlayer, nullptr},
-        {"player_update.php", "POST", &ApiRoutes::UpdatePlayer, nullptr},
-        {"highscore_update_fetch_two.php", "POST", &ApiRoutes::SubmitScore, nullptr},
-        {"highscore_update_fetch_one.php", "POST", &ApiRoutes::ClaimPrize, nullptr},
-        {"leaderboard_two.php", "POST", &ApiRoutes::ThisWeekList, &ApiRoutes::KeptThisWeekList},
-        {"leaderboard_one.php", "POST", &ApiRoutes::LastWeekList, &ApiRoutes::KeptLastWeekList},
-        {"fetch_countdown_date.php", "GET", &ApiRoutes::CountdownDate,
-         &ApiRoutes::CountdownDateNow},
-        {"daily_reward_timer.php", "GET", &ApiRoutes::ServerTime, &ApiRoutes::ServerTimeNow},
+        {"player_create.php", "POST", &ApiRoutes::CreatePlayer},
+        {"player_update.php", "POST", &ApiRoutes::UpdatePlayer},
+        {"highscore_update_fetch_two.php", "POST", &ApiRoutes::SubmitScore},
+        {"highscore_update_fetch_one.php", "POST", &ApiRoutes::ClaimPrize},
+        {"leaderboard_two.php", "POST", &ApiRoutes::ThisWeekList},
+        {"leaderboard_one.php", "POST", &ApiRoutes::LastWeekList},
+        {"fetch_countdown_date.php", "GET", &ApiRoutes::CountdownDate},
+        {"daily_reward_timer.php", "GET", &ApiRoutes::ServerTime},
     }};
     auto name = request.path.starts_with(API_PREFIX) ? request.path.substr(API_PREFIX.size())
                                                      : std::string_view{};
@@ -155,19 +158,14 @@ bool ApiRoutes::Serves(std::string_view path) {
     return path.starts_with(API_PREFIX);
 }
 
-ApiReply ApiRoutes::Handle(const ApiRequest& request) {
-    std::optional<ApiReply> refusal;
-    const auto* endpoint = Route(request, refusal);
-    return endpoint ? (this->*endpoint->answer)(request) : std::move(*refusal);
-}
-
-std::optional<ApiReply> ApiRoutes::AnswerFromMemory(const ApiRequest& request) {
+void ApiRoutes::Answer(const ApiRequest& request, ReplySink reply, const DatabaseRunner& database) {
     std::optional<ApiReply> refusal;
     const auto* endpoint = Route(request, refusal);
     if (!endpoint) {
-        return refusal;
+        return reply(std::move(*refusal));
     }
-    return endpoint->fromMemory ? (this->*endpoint->fromMemory)(request) : std::nullopt;
+    Exchange exchange{std::move(reply), database};
+    (this->*endpoint->answer)(request, exchange);
 }
 
 ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::string_view secret,
@@ -197,12 +195,8 @@ ApiRoutes::Ownership ApiRoutes::CheckOwner(std::string_view playerId, std::strin
 }
 
 std::optional<ApiReply> ApiRoutes::RequireOwner(std::string_view playerId,
-                                                std::string_view authorization) {
-    auto secret = ReadSecret(authorization);
-    if (!secret) {
-        return BadSecret();
-    }
-    switch (auto ownership = CheckOwner(playerId, *secret)) {
+                                                std::string_view secret) {
+    switch (auto ownership = CheckOwner(playerId, secret)) {
         case Ownership::Owner:
             return std::nullopt;
         case Ownership::Unknown:
@@ -210,6 +204,34 @@ std::optional<ApiReply> ApiRoutes::RequireOwner(std::string_view playerId,
         default:
             return Refusal(ownership);
     }
+}
+
+// Proves the request comes from the player's owner, then runs `write`, which hands one queued
+// write to the store. An owner kept in memory costs no read, and a store that queues writes lets
+// the write leave from this thread: the request then reaches the database in one hand-off, to the
+// writer itself. Otherwise both run on a database thread.
+template <typename Write>
+void ApiRoutes::AsOwner(const ApiRequest& request, const std::string& playerId, Exchange& exchange,
+                        Write write) {
+    auto secret = ReadSecret(request.authorization);
+    if (!secret) {
+        return exchange.reply(BadSecret());
+    }
+    if (store.QueuesWrites()) {
+        if (auto owner = secretHashes.Find(playerId)) {
+            if (!IsOwnedBy(*owner, *secret)) {
+                return exchange.reply(Refused());
+            }
+            return write(std::move(exchange.reply));
+        }
+    }
+    exchange.database([this, playerId, secret = *secret, write = std::move(write),
+                       reply = std::move(exchange.reply)]() mutable {
+        if (auto refusal = RequireOwner(playerId, secret)) {
+            return reply(std::move(*refusal));
+        }
+        write(std::move(reply));
+    });
 }
 
 std::optional<ApiReply> ApiRoutes::KnownPlayer(Ownership ownership, const StoredPlayer& stored) {
@@ -225,31 +247,39 @@ std::optional<ApiReply> ApiRoutes::KnownPlayer(Ownership ownership, const Stored
 
 // A create of a known id is a read: the owner (or anyone, for an open record) gets the stored
 // record back as "Returning", so a game whose create reply was lost simply sends it again.
-ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request) {
+void ApiRoutes::CreatePlayer(const ApiRequest& request, Exchange& exchange) {
     PlayerRecord record;
     std::string error;
     if (!ApiForms::ReadRecord(request.body, record, error)) {
-        return BadRequest(error);
+        return exchange.reply(BadRequest(error));
     }
     auto secret = ReadSecret(request.authorization);
     if (!secret) {
-        return BadSecret();
+        return exchange.reply(BadSecret());
     }
+    exchange.database([this, record = std::move(record), secret = *secret,
+                       clientAddress = request.clientAddress, reply = std::move(exchange.reply)] {
+        reply(StoreNewPlayer(record, secret, clientAddress));
+    });
+}
+
+ApiReply ApiRoutes::StoreNewPlayer(const PlayerRecord& record, std::string_view secret,
+                                   std::string_view clientAddress) {
     StoredPlayer stored;
-    if (auto known = KnownPlayer(CheckOwner(record.playerId, *secret, &stored), stored)) {
+    if (auto known = KnownPlayer(CheckOwner(record.playerId, secret, &stored), stored)) {
         return *known;
     }
-    if (secret->empty() && options.requireOwnerSecret) {
+    if (secret.empty() && options.requireOwnerSecret) {
         return Fail(401,
                     "this server creates players only with an owner secret "
                     "(Authorization: Bearer)");
     }
-    if (!createLimit.Allow(request.clientAddress)) {
+    if (!createLimit.Allow(clientAddress)) {
         return Fail(429, "too many new players from this address, try again in a minute");
     }
     OwnerHash owner;
-    if (!secret->empty()) {
-        owner = PlayerSecret::Hash(*secret);
+    if (!secret.empty()) {
+        owner = PlayerSecret::Hash(secret);
     }
     switch (auto status = store.InsertPlayer(record, owner)) {
         case StoreStatus::Ok:
@@ -257,67 +287,86 @@ ApiReply ApiRoutes::CreatePlayer(const ApiRequest& request) {
             return {200, ReplyText::Record("Success", record), {}};
         case StoreStatus::AlreadyExists:
             // Another create of the same id came first; its owner decides.
-            return KnownPlayer(CheckOwner(record.playerId, *secret, &stored), stored)
+            return KnownPlayer(CheckOwner(record.playerId, secret, &stored), stored)
                 .value_or(StorageFailure(StoreStatus::Failed));
         default:
             return StorageFailure(status);
     }
 }
 
-ApiReply ApiRoutes::UpdatePlayer(const ApiRequest& request) {
+void ApiRoutes::UpdatePlayer(const ApiRequest& request, Exchange& exchange) {
     PlayerRecord record;
     std::string error;
     if (!ApiForms::ReadRecord(request.body, record, error)) {
-        return BadRequest(error);
+        return exchange.reply(BadRequest(error));
     }
-    if (auto refusal = RequireOwner(record.playerId, request.authorization)) {
-        return *refusal;
-    }
-    switch (auto status = store.UpdatePlayer(record)) {
-        case StoreStatus::Ok:
-            return {200, ReplyText::Record("Success", record), {}};
-        case StoreStatus::NotFound:
-            return UnknownPlayer();
-        default:
-            return StorageFailure(status);
-    }
+    auto playerId = record.playerId;
+    AsOwner(request, playerId, exchange,
+            [this, record = std::move(record)](ReplySink reply) mutable {
+                // The reply text is made here, so the writer spends its time on writes alone.
+                auto success = ReplyText::Record("Success", record);
+                store.UpdatePlayerThen(std::move(record),
+                                       [reply = std::move(reply),
+                                        success = std::move(success)](StoreStatus status) mutable {
+                                           switch (status) {
+                                               case StoreStatus::Ok:
+                                                   return reply({200, std::move(success), {}});
+                                               case StoreStatus::NotFound:
+                                                   return reply(UnknownPlayer());
+                                               default:
+                                                   return reply(StorageFailure(status));
+                                           }
+                                       });
+            });
 }
 
-ApiReply ApiRoutes::SubmitScore(const ApiRequest& request) {
+void ApiRoutes::SubmitScore(const ApiRequest& request, Exchange& exchange) {
     ScoreForm form;
     std::string error;
     if (!ApiForms::ReadScore(request.body, form, error)) {
-        return BadRequest(error);
+        return exchange.reply(BadRequest(error));
     }
-    if (auto refusal = RequireOwner(form.playerId, request.authorization)) {
-        return *refusal;
-    }
-    auto now = clock.Now();
-    ScoreEntry entry{calendar.StartOfWeek(now), form.playerId, form.username, form.highScore, now};
-    bool raised = false;
-    if (auto status = store.SubmitScore(entry, raised); status != StoreStatus::Ok) {
-        return StorageFailure(status);
-    }
-    if (raised) {
-        thisWeekCache.Invalidate();
-    }
-    return {200, "Success", {}};
+    auto playerId = form.playerId;
+    AsOwner(request, playerId, exchange, [this, form = std::move(form)](ReplySink reply) mutable {
+        auto now = clock.Now();
+        ScoreEntry entry{calendar.StartOfWeek(now), std::move(form.playerId),
+                         std::move(form.username), form.highScore, now};
+        store.SubmitScoreThen(std::move(entry),
+                              [this, reply = std::move(reply)](StoreStatus status, bool raised) {
+                                  if (status != StoreStatus::Ok) {
+                                      return reply(StorageFailure(status));
+                                  }
+                                  if (raised) {
+                                      thisWeekCache.Invalidate();
+                                  }
+                                  reply({200, "Success", {}});
+                              });
+    });
 }
 
 // Only the first six places of last week win a prize. A claim of a prize already taken answers
 // Success again and changes nothing, so a claim retried after a lost reply does not fail.
-ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request) {
+void ApiRoutes::ClaimPrize(const ApiRequest& request, Exchange& exchange) {
     ScoreForm form;
     std::string error;
     if (!ApiForms::ReadScore(request.body, form, error)) {
-        return BadRequest(error);
+        return exchange.reply(BadRequest(error));
     }
     if (!form.playerHasGottenReward) {
-        return BadRequest("a claim sends \"player_has_gotten_reward\" 1");
+        return exchange.reply(BadRequest("a claim sends \"player_has_gotten_reward\" 1"));
     }
-    if (auto refusal = RequireOwner(form.playerId, request.authorization)) {
-        return *refusal;
+    auto secret = ReadSecret(request.authorization);
+    if (!secret) {
+        return exchange.reply(BadSecret());
     }
+    exchange.database(
+        [this, form = std::move(form), secret = *secret, reply = std::move(exchange.reply)] {
+            auto refusal = RequireOwner(form.playerId, secret);
+            reply(refusal ? std::move(*refusal) : StoreClaim(form));
+        });
+}
+
+ApiReply ApiRoutes::StoreClaim(const ScoreForm& form) {
     auto lastWeek = calendar.StartOfPreviousWeek(clock.Now());
     std::vector<LeaderboardEntry> winners;
     if (auto status = store.ReadTopOfWeek(lastWeek, PRIZE_RANKS, winners);
@@ -345,66 +394,44 @@ ApiReply ApiRoutes::ClaimPrize(const ApiRequest& request) {
     }
 }
 
-ApiReply ApiRoutes::ThisWeekList(const ApiRequest& request) {
-    return WeekList(request, thisWeekCache, calendar.StartOfWeek(clock.Now()), false);
+void ApiRoutes::ThisWeekList(const ApiRequest& request, Exchange& exchange) {
+    WeekList(request, exchange, thisWeekCache, calendar.StartOfWeek(clock.Now()), false);
 }
 
-ApiReply ApiRoutes::LastWeekList(const ApiRequest& request) {
-    return WeekList(request, lastWeekCache, calendar.StartOfPreviousWeek(clock.Now()), true);
+void ApiRoutes::LastWeekList(const ApiRequest& request, Exchange& exchange) {
+    WeekList(request, exchange, lastWeekCache, calendar.StartOfPreviousWeek(clock.Now()), true);
 }
 
-std::optional<ApiReply> ApiRoutes::KeptThisWeekList(const ApiRequest& request) {
-    return KeptList(request, thisWeekCache, calendar.StartOfWeek(clock.Now()));
-}
-
-std::optional<ApiReply> ApiRoutes::KeptLastWeekList(const ApiRequest& request) {
-    return KeptList(request, lastWeekCache, calendar.StartOfPreviousWeek(clock.Now()));
-}
-
-std::optional<ApiReply> ApiRoutes::KeptList(const ApiRequest& request, LeaderboardCache& cache,
-                                            UtcSeconds week) {
+void ApiRoutes::WeekList(const ApiRequest& request, Exchange& exchange, LeaderboardCache& cache,
+                         UtcSeconds week, bool lastWeek) {
     std::string playerId;
     std::string error;
     if (!ApiForms::ReadListRequest(request.body, playerId, error)) {
-        return BadRequest(error);
+        return exchange.reply(BadRequest(error));
     }
     // The lists are public: the id is only checked for form, so the reply tells nothing of it.
     if (auto kept = cache.Find(week)) {
-        return ApiReply{200, std::move(*kept), {}};
+        return exchange.reply({200, std::move(*kept), {}});
     }
-    return std::nullopt;
+    exchange.database([this, &cache, week, lastWeek, reply = std::move(exchange.reply)] {
+        auto generation = cache.getGeneration();
+        std::vector<LeaderboardEntry> entries;
+        if (auto status = store.ReadTopOfWeek(week, options.leaderboardSize, entries);
+            status != StoreStatus::Ok) {
+            return reply(StorageFailure(status));
+        }
+        auto text = lastWeek ? ReplyText::LastWeek(entries) : ReplyText::ThisWeek(entries);
+        cache.Keep(week, generation, text);
+        reply({200, std::move(text), {}});
+    });
 }
 
-ApiReply ApiRoutes::WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
-                             bool lastWeek) {
-    if (auto kept = KeptList(request, cache, week)) {
-        return std::move(*kept);
-    }
-    auto generation = cache.getGeneration();
-    std::vector<LeaderboardEntry> entries;
-    if (auto status = store.ReadTopOfWeek(week, options.leaderboardSize, entries);
-        status != StoreStatus::Ok) {
-        return StorageFailure(status);
-    }
-    auto reply = lastWeek ? ReplyText::LastWeek(entries) : ReplyText::ThisWeek(entries);
-    cache.Keep(week, generation, reply);
-    return {200, std::move(reply), {}};
+void ApiRoutes::CountdownDate(const ApiRequest&, Exchange& exchange) {
+    exchange.reply({200, FormatCountdownDate(calendar.StartOfWeek(clock.Now())), {}});
 }
 
-std::optional<ApiReply> ApiRoutes::CountdownDateNow(const ApiRequest& request) {
-    return CountdownDate(request);
-}
-
-std::optional<ApiReply> ApiRoutes::ServerTimeNow(const ApiRequest& request) {
-    return ServerTime(request);
-}
-
-ApiReply ApiRoutes::CountdownDate(const ApiRequest&) {
-    return {200, FormatCountdownDate(calendar.StartOfWeek(clock.Now())), {}};
-}
-
-ApiReply ApiRoutes::ServerTime(const ApiRequest&) {
-    return {200, FormatServerTime(clock.Now()), {}};
+void ApiRoutes::ServerTime(const ApiRequest&, Exchange& exchange) {
+    exchange.reply({200, FormatServerTime(clock.Now()), {}});
 }
 
 }  // namespace dld::server

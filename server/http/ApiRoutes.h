@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "server/auth/SecretHashCache.h"
+#include "server/http/ApiForms.h"
 #include "server/http/CreateLimit.h"
 #include "server/http/LeaderboardCache.h"
 #include "server/store/Store.h"
@@ -32,6 +34,12 @@ struct ApiReply {
     std::string allow;
 };
 
+/// Takes a request's reply, exactly once, on whichever thread finishes the request.
+using ReplySink = std::function<void(ApiReply reply)>;
+
+/// Runs the part of a request that waits for the database, on a thread that may wait.
+using DatabaseRunner = std::function<void(std::function<void()> work)>;
+
 /// Settings of the routes.
 struct ApiOptions {
     int leaderboardSize = 100;
@@ -50,13 +58,11 @@ class ApiRoutes {
     /// Makes the routes over `store`, taking "now" from `clock` and weeks from `calendar`.
     ApiRoutes(Store& store, const Clock& clock, WeekCalendar calendar, ApiOptions options);
 
-    /// Answers one request.
-    ApiReply Handle(const ApiRequest& request);
-
-    /// Answers at once what needs no database (a request of the wrong shape, the time endpoints, a
-    /// weekly list kept in memory), so it need not wait for a database thread; nothing when the
-    /// request must go to Handle.
-    std::optional<ApiReply> AnswerFromMemory(const ApiRequest& request);
+    /// Answers one request through `reply`: at once when memory answers it (a refusal of its shape,
+    /// the time, a weekly list kept in memory, an owner's write that the store queues), else once
+    /// `database` has run what waits for the database. The form is parsed once, on this thread; a
+    /// write is answered only once it is durable.
+    void Answer(const ApiRequest& request, ReplySink reply, const DatabaseRunner& database);
 
     /// Tells whether a request path belongs to the web API (under "/apis/").
     static bool Serves(std::string_view path);
@@ -66,29 +72,31 @@ class ApiRoutes {
 
   private:
     struct Endpoint;
+    struct Exchange;
     static const Endpoint* Route(const ApiRequest& request, std::optional<ApiReply>& refusal);
 
-    ApiReply CreatePlayer(const ApiRequest& request);
-    ApiReply UpdatePlayer(const ApiRequest& request);
-    ApiReply SubmitScore(const ApiRequest& request);
-    ApiReply ClaimPrize(const ApiRequest& request);
-    ApiReply ThisWeekList(const ApiRequest& request);
-    ApiReply LastWeekList(const ApiRequest& request);
-    ApiReply CountdownDate(const ApiRequest& request);
-    ApiReply ServerTime(const ApiRequest& request);
-    std::optional<ApiReply> KeptThisWeekList(const ApiRequest& request);
-    std::optional<ApiReply> KeptLastWeekList(const ApiRequest& request);
-    std::optional<ApiReply> KeptList(const ApiRequest& request, LeaderboardCache& cache,
-                                     UtcSeconds week);
-    std::optional<ApiReply> CountdownDateNow(const ApiRequest& request);
-    std::optional<ApiReply> ServerTimeNow(const ApiRequest& request);
+    void CreatePlayer(const ApiRequest& request, Exchange& exchange);
+    void UpdatePlayer(const ApiRequest& request, Exchange& exchange);
+    void SubmitScore(const ApiRequest& request, Exchange& exchange);
+    void ClaimPrize(const ApiRequest& request, Exchange& exchange);
+    void ThisWeekList(const ApiRequest& request, Exchange& exchange);
+    void LastWeekList(const ApiRequest& request, Exchange& exchange);
+    void CountdownDate(const ApiRequest& request, Exchange& exchange);
+    void ServerTime(const ApiRequest& request, Exchange& exchange);
+
+    ApiReply StoreNewPlayer(const PlayerRecord& record, std::string_view secret,
+                            std::string_view clientAddress);
+    ApiReply StoreClaim(const ScoreForm& form);
+    void WeekList(const ApiRequest& request, Exchange& exchange, LeaderboardCache& cache,
+                  UtcSeconds week, bool lastWeek);
+    template <typename Write>
+    void AsOwner(const ApiRequest& request, const std::string& playerId, Exchange& exchange,
+                 Write write);
 
     Ownership CheckOwner(std::string_view playerId, std::string_view secret,
                          StoredPlayer* player = nullptr);
-    std::optional<ApiReply> RequireOwner(std::string_view playerId, std::string_view authorization);
+    std::optional<ApiReply> RequireOwner(std::string_view playerId, std::string_view secret);
     std::optional<ApiReply> KnownPlayer(Ownership ownership, const StoredPlayer& stored);
-    ApiReply WeekList(const ApiRequest& request, LeaderboardCache& cache, UtcSeconds week,
-                      bool lastWeek);
 
     Store& store;
     const Clock& clock;

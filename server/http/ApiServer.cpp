@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 
 #include "server/http/HttpConnection.h"
@@ -26,13 +25,13 @@ constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 
 // Past the connection cap: one short refusal written straight into the empty send buffer, then
 // the socket closes; nothing of the client is kept.
-void RefuseBusy(Tcp::socket socket, bool secure) {
+void RefuseBusy(ConnectionSocket socket, bool secure) {
     boost::system::error_code ignored;
     if (!secure) {
         socket.non_blocking(true, ignored);
         asio::write(socket, asio::buffer(BUSY_REPLY), ignored);
     }
-    socket.shutdown(Tcp::socket::shutdown_both, ignored);
+    socket.shutdown(ConnectionSocket::shutdown_both, ignored);
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ bool ApiServer::Start(std::string& error) {
                             options.port);
         return false;
     }
-    auto& acceptor = shared->acceptor.emplace(shared->io);
+    auto& acceptor = shared->acceptor.emplace(*shared->ioLoops.front());
     Tcp::endpoint endpoint(address, static_cast<unsigned short>(options.port));
     acceptor.open(endpoint.protocol(), failure);
     if (!failure) {
@@ -94,25 +93,28 @@ bool ApiServer::Start(std::string& error) {
     }
     port = acceptor.local_endpoint().port();
     Accept();
-    for (int i = 0; i < options.ioThreads; ++i) {
-        shared->ioThreads.emplace_back([shared = shared] { shared->io.run(); });
+    for (auto& loop : shared->ioLoops) {
+        shared->ioThreads.emplace_back([shared = shared, &loop = *loop] { loop.run(); });
     }
     return true;
 }
 
 void ApiServer::Accept() {
     auto& acceptor = *shared->acceptor;
+    // Connections go to the I/O threads' loops in turn.
+    auto& loop = *shared->ioLoops[shared->nextLoop++ % shared->ioLoops.size()];
     acceptor.async_accept(
-        asio::make_strand(shared->io),
+        loop.get_executor(),
         // A plain pointer: a handler still queued when the I/O context stops must not keep the
         // context (which owns it) alive; Stop joins the threads before the shared state goes.
-        [this, shared = shared.get()](boost::system::error_code ec, Tcp::socket socket) {
+        [this, shared = shared.get()](boost::system::error_code ec, ConnectionSocket socket) {
             if (ec == asio::error::operation_aborted || shared->stopping) {
                 return;
             }
             if (ec) {
                 ServerLog::Write(fmt::format("dusk-server: accepting failed: {}", ec.message()));
-                auto timer = std::make_shared<asio::steady_timer>(shared->io, ACCEPT_RETRY);
+                auto timer =
+                    std::make_shared<asio::steady_timer>(*shared->ioLoops.front(), ACCEPT_RETRY);
                 timer->async_wait([this, timer](boost::system::error_code) { Accept(); });
                 return;
             }
@@ -122,15 +124,15 @@ void ApiServer::Accept() {
             } else {
                 boost::system::error_code ignored;
                 socket.set_option(Tcp::no_delay(true), ignored);
+                // The connection starts on its own I/O thread, which alone touches it from then on.
+                auto serve = [executor = socket.get_executor()](auto connection) {
+                    asio::post(executor, [connection] { connection->Start(); });
+                };
                 if (secure) {
-                    std::make_shared<
-                        HttpConnection<boost::beast::ssl_stream<boost::beast::tcp_stream>>>(
-                        *shared, std::move(socket), *shared->tls)
-                        ->Start();
+                    serve(std::make_shared<HttpConnection<boost::beast::ssl_stream<TcpStream>>>(
+                        *shared, std::move(socket), *shared->tls));
                 } else {
-                    std::make_shared<HttpConnection<boost::beast::tcp_stream>>(*shared,
-                                                                               std::move(socket))
-                        ->Start();
+                    serve(std::make_shared<HttpConnection<TcpStream>>(*shared, std::move(socket)));
                 }
             }
             Accept();
@@ -150,7 +152,7 @@ void ApiServer::Stop() {
         return;
     }
     shared->stopping = true;
-    asio::post(shared->io, [shared = shared.get()] {
+    asio::post(*shared->ioLoops.front(), [shared = shared.get()] {
         boost::system::error_code ignored;
         shared->acceptor->close(ignored);
     });
@@ -170,12 +172,18 @@ void ApiServer::Stop() {
     while (shared->openConnections > 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    shared->io.stop();
+    for (auto& loop : shared->ioLoops) {
+        loop->stop();
+    }
     for (auto& thread : shared->ioThreads) {
         thread.join();
     }
     shared->ioThreads.clear();
     shared->database.join();
+    // Writes the store queued straight from the I/O threads answer from its writer.
+    while (shared->requestsInFlight > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace dld::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -16,18 +18,21 @@
 
 namespace dld::server {
 
+/// A plain TCP client stream with deadlines, on its connection's I/O thread.
+using TcpStream = boost::beast::basic_stream<boost::asio::ip::tcp, ConnectionExecutor>;
+
 /// One client connection over `Stream` (plain TCP or TLS over TCP): reads one request at a time
 /// within the head, body and idle deadlines, refuses what breaks a limit, hands a complete request
-/// to a database thread and writes the reply that comes back. Pipelined requests wait in the read
-/// buffer for their turn.
+/// to the routes and writes the reply that comes back from whichever thread finished it. Pipelined
+/// requests wait in the read buffer for their turn.
 template <typename Stream>
 class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream>> {
   public:
-    static constexpr bool SECURE = !std::is_same_v<Stream, boost::beast::tcp_stream>;
+    static constexpr bool SECURE = !std::is_same_v<Stream, TcpStream>;
 
     /// Takes over an accepted socket.
     template <typename... TlsContext>
-    HttpConnection(HttpShared& shared, boost::asio::ip::tcp::socket socket, TlsContext&... tls)
+    HttpConnection(HttpShared& shared, ConnectionSocket socket, TlsContext&... tls)
         : shared(shared), stream(std::move(socket), tls...) {
         ++shared.openConnections;
     }
@@ -74,7 +79,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     using Error = boost::beast::error_code;
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
 
-    boost::beast::tcp_stream& Tcp() { return boost::beast::get_lowest_layer(stream); }
+    TcpStream& Tcp() { return boost::beast::get_lowest_layer(stream); }
 
     void CloseIfIdle() {
         if (phase == Phase::Waiting || phase == Phase::Reading) {
@@ -209,23 +214,50 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         }
         clientAddress = shared.clientAddress.Resolve(peer, message["X-Forwarded-For"]);
         request.clientAddress = clientAddress;
-        if (auto reply = shared.routes.AnswerFromMemory(request)) {
-            return Write(std::move(*reply), message.version(), headOnly);
+        answered = false;
+        ++shared.requestsInFlight;
+        try {
+            shared.routes.Answer(request, ReplyTo(), DatabaseThreads());
+        } catch (const std::exception& failure) {
+            Fail(failure);
         }
-        boost::asio::post(shared.database, [self = this->shared_from_this()] {
-            ApiReply reply;
-            try {
-                reply = self->shared.routes.Handle(self->request);
-            } catch (const std::exception& failure) {
-                ServerLog::Write(std::string("dusk-server: a request failed: ") + failure.what());
-                reply = {500, "Error: internal failure, try again later", {}};
+    }
+
+    // The reply comes back to this connection's I/O thread from whichever thread finished the
+    // request; only the first one counts, so a request that failed after its reply cannot answer
+    // twice.
+    ReplySink ReplyTo() {
+        return [self = this->shared_from_this()](ApiReply reply) mutable {
+            if (self->answered.exchange(true)) {
+                return;
             }
-            boost::asio::post(self->stream.get_executor(),
-                              [self, reply = std::move(reply)]() mutable {
-                                  bool head = self->message.method() == http::verb::head;
-                                  self->Write(std::move(reply), self->message.version(), head);
-                              });
-        });
+            auto& shared = self->shared;
+            auto loop = self->stream.get_executor();
+            boost::asio::dispatch(
+                loop, [self = std::move(self), reply = std::move(reply)]() mutable {
+                    bool head = self->message.method() == boost::beast::http::verb::head;
+                    self->Write(std::move(reply), self->message.version(), head);
+                });
+            // Last: a stop waits for this before the routes and the store go.
+            --shared.requestsInFlight;
+        };
+    }
+
+    DatabaseRunner DatabaseThreads() {
+        return [self = this->shared_from_this()](std::function<void()> work) {
+            boost::asio::post(self->shared.database, [self, work = std::move(work)] {
+                try {
+                    work();
+                } catch (const std::exception& failure) {
+                    self->Fail(failure);
+                }
+            });
+        };
+    }
+
+    void Fail(const std::exception& failure) {
+        ServerLog::Write(std::string("dusk-server: a request failed: ") + failure.what());
+        ReplyTo()({500, "Error: internal failure, try again later", {}});
     }
 
     void Write(ApiReply apiReply, unsigned version, bool headOnly) {
@@ -333,6 +365,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     boost::asio::ip::address peer;
     Phase phase = Phase::Waiting;
     bool keepAlive = true;
+    // Whether the request in hand has had its reply (set from the thread that finished it).
+    std::atomic<bool> answered{false};
     std::size_t drained = 0;
 };
 

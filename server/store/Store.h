@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,11 +55,36 @@ struct LeaderboardEntry {
     bool operator==(const LeaderboardEntry&) const = default;
 };
 
+/// Takes the outcome of a record write once it is durable (or has failed).
+using UpdateDone = std::function<void(StoreStatus status)>;
+
+/// Takes the outcome of a score write once it is durable (or has failed), and whether the score
+/// became the player's best of its week.
+using ScoreDone = std::function<void(StoreStatus status, bool raised)>;
+
 /// The server's storage of players and weekly scores; every operation is one durable transaction
 /// and is safe to call from many threads at once.
 class Store {
   public:
     virtual ~Store() = default;
+
+    /// Tells whether UpdatePlayerThen and SubmitScoreThen queue their write and return at once, so
+    /// that a thread which must never wait for the database may call them.
+    virtual bool QueuesWrites() const { return false; }
+
+    /// Replaces a record as UpdatePlayer does and hands the outcome to `done`: later, from the
+    /// store's writer, when writes queue; before returning otherwise.
+    virtual void UpdatePlayerThen(PlayerRecord record, UpdateDone done) {
+        done(UpdatePlayer(record));
+    }
+
+    /// Enters a score as SubmitScore does and hands the outcome to `done`: later, from the store's
+    /// writer, when writes queue; before returning otherwise.
+    virtual void SubmitScoreThen(ScoreEntry entry, ScoreDone done) {
+        bool raised = false;
+        auto status = SubmitScore(entry, raised);
+        done(status, raised);
+    }
 
     /// Stores a new player; AlreadyExists (and nothing changed) when the id is taken.
     virtual StoreStatus InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) = 0;

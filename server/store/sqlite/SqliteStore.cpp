@@ -159,9 +159,10 @@ struct SqliteStore::Writer {
 };
 
 struct SqliteStore::WriteJob {
-    std::function<StoreStatus(Writer&)> work;
+    WriteWork work;
+    WriteDone done;
     StoreStatus status = StoreStatus::Failed;
-    std::promise<void> finished;
+    bool changed = false;
 };
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, bool initDb,
@@ -324,23 +325,37 @@ void SqliteStore::ReleaseReader(std::unique_ptr<Reader> reader) {
     idleReaders.push_back(std::move(reader));
 }
 
-StoreStatus SqliteStore::Write(std::function<StoreStatus(Writer&)> work) {
-    WriteJob job{std::move(work)};
-    auto finished = job.finished.get_future();
-    {
-        std::lock_guard lock(queueMutex);
-        if (stopping) {
-            return StoreStatus::Failed;
-        }
-        queue.push_back(&job);
+StoreStatus SqliteStore::Write(WriteWork work, bool* changed) {
+    std::promise<std::pair<StoreStatus, bool>> outcome;
+    auto finished = outcome.get_future();
+    Queue(std::move(work), [&outcome](StoreStatus status, bool done) {
+        outcome.set_value({status, done});
+    });
+    auto [status, done] = finished.get();
+    if (changed) {
+        *changed = done;
     }
-    queueSignal.notify_one();
-    finished.wait();
-    return job.status;
+    return status;
 }
 
+void SqliteStore::Queue(WriteWork work, WriteDone done) {
+    {
+        std::lock_guard lock(queueMutex);
+        if (!stopping) {
+            queue.push_back({std::move(work), std::move(done)});
+            work = nullptr;
+        }
+    }
+    if (work) {
+        return done(StoreStatus::Failed, false);
+    }
+    queueSignal.notify_one();
+}
+
+// Each reply waits for the commit of its write, and the commit for nothing but the writes queued
+// while the one before it was syncing: that is what keeps a durable write cheap under load.
 void SqliteStore::RunWriter() {
-    std::vector<WriteJob*> batch;
+    std::vector<WriteJob> batch;
     for (;;) {
         {
             std::unique_lock lock(queueMutex);
@@ -348,18 +363,22 @@ void SqliteStore::RunWriter() {
             if (queue.empty()) {
                 return;
             }
-            auto count = static_cast<std::ptrdiff_t>(std::min(queue.size(), MAX_BATCH));
-            batch.assign(queue.begin(), queue.begin() + count);
-            queue.erase(queue.begin(), queue.begin() + count);
+            if (queue.size() <= MAX_BATCH) {
+                batch.swap(queue);
+            } else {
+                auto end = queue.begin() + static_cast<std::ptrdiff_t>(MAX_BATCH);
+                batch.assign(std::make_move_iterator(queue.begin()), std::make_move_iterator(end));
+                queue.erase(queue.begin(), end);
+            }
         }
         if (!CommitTogether(batch)) {
             // One write broke the shared transaction; give each its own so the others still land.
-            for (auto* job : batch) {
-                CommitTogether({job});
+            for (auto& job : batch) {
+                CommitTogether({&job, 1});
             }
         }
-        for (auto* job : batch) {
-            job->finished.set_value();
+        for (auto& job : batch) {
+            job.done(job.status, job.changed);
         }
         batch.clear();
     }
@@ -392,7 +411,7 @@ void SqliteStore::NoteFailure() {
     checkpointSignal.notify_one();
 }
 
-bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
+bool SqliteStore::CommitTogether(std::span<WriteJob> jobs) {
     auto& db = writer->connection;
     std::string error;
     auto failAll = [&](std::string_view step) {
@@ -400,8 +419,8 @@ bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
             ServerLog::Write(fmt::format("sqlite: {} failed: {}", step, error));
             NoteFailure();
         }
-        for (auto* job : jobs) {
-            job->status = StoreStatus::Failed;
+        for (auto& job : jobs) {
+            job.status = StoreStatus::Failed;
         }
         return true;
     };
@@ -412,9 +431,10 @@ bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
         return failAll("begin");
     }
     writer->sharingTransaction = jobs.size() > 1;
-    for (auto* job : jobs) {
-        job->status = job->work(*writer);
-        if (job->status == StoreStatus::Failed) {
+    for (auto& job : jobs) {
+        job.changed = false;
+        job.status = job.work(*writer, job.changed);
+        if (job.status == StoreStatus::Failed) {
             NoteFailure();
             std::string ignored;
             db.Execute("ROLLBACK", ignored);
@@ -430,7 +450,7 @@ bool SqliteStore::CommitTogether(const std::vector<WriteJob*>& jobs) {
 }
 
 StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) {
-    return Write([&record, &secretHash](Writer& w) {
+    return Write([&record, &secretHash](Writer& w, bool&) {
         SqliteStatementUse use(w.insert);
         BindRecord(w.insert, record);
         w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, OwnerHashToText(secretHash));
@@ -478,37 +498,53 @@ StoreStatus SqliteStore::FindPlayer(std::string_view playerId, StoredPlayer& pla
 }
 
 StoreStatus SqliteStore::UpdatePlayer(const PlayerRecord& record) {
-    return Write([&record](Writer& w) {
-        SqliteStatementUse use(w.update);
-        BindRecord(w.update, record);
-        if (w.update.Step() != SQLITE_DONE) {
-            return w.sharingTransaction ? StoreStatus::Failed
-                                        : LogFailure("updating a player", w.connection);
-        }
-        return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::NotFound;
-    });
+    return Write([&record](Writer& w, bool&) { return UpdateRow(w, record); });
+}
+
+void SqliteStore::UpdatePlayerThen(PlayerRecord record, UpdateDone done) {
+    Queue([record = std::move(record)](Writer& w, bool&) { return UpdateRow(w, record); },
+          [done = std::move(done)](StoreStatus status, bool) { done(status); });
 }
 
 StoreStatus SqliteStore::SubmitScore(const ScoreEntry& entry, bool& raised) {
-    return Write([&entry, &raised](Writer& w) {
-        SqliteStatementUse use(w.score);
-        w.score.BindInt(1, entry.weekStart.time_since_epoch().count());
-        w.score.BindText(2, entry.playerId);
-        w.score.BindText(3, entry.username);
-        w.score.BindInt(4, entry.score);
-        w.score.BindInt(5, entry.achievedAt.time_since_epoch().count());
-        if (w.score.Step() != SQLITE_DONE) {
-            return w.sharingTransaction ? StoreStatus::Failed
-                                        : LogFailure("submitting a score", w.connection);
-        }
-        raised = w.connection.getChangedRows() == 1;
-        return StoreStatus::Ok;
-    });
+    return Write([&entry](Writer& w, bool& changed) { return ScoreRow(w, entry, changed); },
+                 &raised);
+}
+
+void SqliteStore::SubmitScoreThen(ScoreEntry entry, ScoreDone done) {
+    Queue([entry = std::move(entry)](Writer& w,
+                                     bool& changed) { return ScoreRow(w, entry, changed); },
+          std::move(done));
+}
+
+StoreStatus SqliteStore::UpdateRow(Writer& w, const PlayerRecord& record) {
+    SqliteStatementUse use(w.update);
+    BindRecord(w.update, record);
+    if (w.update.Step() != SQLITE_DONE) {
+        return w.sharingTransaction ? StoreStatus::Failed
+                                    : LogFailure("updating a player", w.connection);
+    }
+    return w.connection.getChangedRows() == 1 ? StoreStatus::Ok : StoreStatus::NotFound;
+}
+
+StoreStatus SqliteStore::ScoreRow(Writer& w, const ScoreEntry& entry, bool& raised) {
+    SqliteStatementUse use(w.score);
+    w.score.BindInt(1, entry.weekStart.time_since_epoch().count());
+    w.score.BindText(2, entry.playerId);
+    w.score.BindText(3, entry.username);
+    w.score.BindInt(4, entry.score);
+    w.score.BindInt(5, entry.achievedAt.time_since_epoch().count());
+    if (w.score.Step() != SQLITE_DONE) {
+        return w.sharingTransaction ? StoreStatus::Failed
+                                    : LogFailure("submitting a score", w.connection);
+    }
+    raised = w.connection.getChangedRows() == 1;
+    return StoreStatus::Ok;
 }
 
 StoreStatus SqliteStore::MarkPrizeTaken(UtcSeconds weekStart, std::string_view playerId,
                                         std::int32_t score) {
-    return Write([weekStart, playerId, score](Writer& w) {
+    return Write([weekStart, playerId, score](Writer& w, bool&) {
         SqliteStatementUse use(w.claim);
         w.claim.BindInt(1, weekStart.time_since_epoch().count());
         w.claim.BindText(2, playerId);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,11 @@ class SqliteStore : public Store {
     /// Finishes the writes already queued, then closes the database.
     ~SqliteStore() override;
 
+    // Writes queue for the writer thread.
+    bool QueuesWrites() const override { return true; }
+    void UpdatePlayerThen(PlayerRecord record, UpdateDone done) override;
+    void SubmitScoreThen(ScoreEntry entry, ScoreDone done) override;
+
     // The Store operations; each call is one transaction, durable when it returns.
     StoreStatus InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) override;
     StoreStatus FindPlayer(std::string_view playerId, StoredPlayer& player) override;
@@ -59,9 +65,15 @@ class SqliteStore : public Store {
     void NoteFailure();
     std::unique_ptr<Reader> AcquireReader();
     void ReleaseReader(std::unique_ptr<Reader> reader);
-    StoreStatus Write(std::function<StoreStatus(Writer&)> work);
+    // One write's statements; `changed` tells the caller whether it changed what it aimed at.
+    using WriteWork = std::function<StoreStatus(Writer& writer, bool& changed)>;
+    using WriteDone = std::function<void(StoreStatus status, bool changed)>;
+    StoreStatus Write(WriteWork work, bool* changed = nullptr);
+    void Queue(WriteWork work, WriteDone done);
     void RunWriter();
-    bool CommitTogether(const std::vector<WriteJob*>& jobs);
+    static StoreStatus UpdateRow(Writer& writer, const PlayerRecord& record);
+    static StoreStatus ScoreRow(Writer& writer, const ScoreEntry& entry, bool& raised);
+    bool CommitTogether(std::span<WriteJob> jobs);
     void RunCheckpoints();
     static int OnCommit(void* store, sqlite3* db, const char* name, int walFrames);
 
@@ -77,7 +89,7 @@ class SqliteStore : public Store {
 
     std::mutex queueMutex;
     std::condition_variable queueSignal;
-    std::vector<WriteJob*> queue;
+    std::vector<WriteJob> queue;
     bool stopping = false;
     bool checkpointDue = false;
     // A write found the disk full: the next checkpoint also truncates the write-ahead log.
