@@ -24,13 +24,15 @@ class ServerKillTest : public ::testing::TestWithParam<Backend> {
                 "--create-limit", "0"};
     }
 
+    void EveryAnsweredPostSurvives(int stopSignal);
+
     std::unique_ptr<TestDatabase> database;
 };
 
-// Record and score posts under load; the server is killed mid-load and restarted on the same
-// database. Every post that was answered "Success" must be stored; the only other possible value is
-// the one post per client that was in flight at the kill.
-TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
+// Record and score posts under load; the server is stopped by `stopSignal` mid-load and restarted
+// on the same database. Every post that was answered "Success" must be stored; the only other
+// possible value is the one post per client that was in flight at the stop.
+void ServerKillTest::EveryAnsweredPostSurvives(int stopSignal) {
     constexpr int CLIENTS = 8;
     ServerProcess first;
     std::string error;
@@ -87,12 +89,17 @@ TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
     while (answered.load() < 400 && steady_clock::now() < deadline) {
         std::this_thread::sleep_for(milliseconds(5));
     }
-    first.Signal(SIGKILL);
+    first.Signal(stopSignal);
     for (auto& client : clients) {
         client.join();
     }
     int status = first.Wait();
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    if (stopSignal == SIGKILL) {
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    } else {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a stop with writes in flight ends cleanly: " << status;
+    }
     ASSERT_GT(answered.load(), 0) << "the load never got going";
 
     ServerProcess second;
@@ -120,6 +127,15 @@ TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
             << "client " << i;
     }
     ExpectNoSecretIn(second.ReadLog(), "dusk-server");
+}
+
+TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAKill) {
+    EveryAnsweredPostSurvives(SIGKILL);
+}
+
+// A stop waits for the writes in flight, whose replies come from the database's writer.
+TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAStopUnderLoad) {
+    EveryAnsweredPostSurvives(SIGTERM);
 }
 
 TEST_P(ServerKillTest, StopsCleanlyOnSigterm) {

@@ -1,6 +1,8 @@
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include "ServerTestSupport.h"
@@ -113,6 +115,66 @@ TEST_P(StoreTest, ConcurrentWritesLandAndAFailingOneFailsAlone) {
         ASSERT_EQ(store->FindPlayer("w" + std::to_string(i), stored), StoreStatus::Ok);
         EXPECT_EQ(stored.record.numbers[RecordSlot(RecordNumber::NoOfAsa)], WRITES);
     }
+}
+
+// Writes queued all at once (as the I/O threads queue record and score posts) share transactions;
+// each hears its own outcome, the failing one alone fails, and each hears it only once its write
+// can be read back.
+TEST_P(StoreTest, QueuedWritesHearTheirOwnOutcomeOnceCommitted) {
+    constexpr int PLAYERS = 40;
+    for (int i = 0; i < PLAYERS; ++i) {
+        ASSERT_EQ(
+            store->InsertPlayer(NewRecord("q" + std::to_string(i), "q"), PlayerSecret::Hash("s")),
+            StoreStatus::Ok);
+    }
+    std::mutex mutex;
+    std::condition_variable signal;
+    int heard = 0;
+    std::vector<std::string> wrong;
+    auto hear = [&](std::string what) {
+        std::lock_guard lock(mutex);
+        if (!what.empty()) {
+            wrong.push_back(std::move(what));
+        }
+        ++heard;
+        signal.notify_all();
+    };
+    int queued = 0;
+    for (int i = 0; i < PLAYERS; ++i) {
+        auto record = NewRecord("q" + std::to_string(i), "q");
+        record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = 1000 + i;
+        store->UpdatePlayerThen(record, [&, record](StoreStatus status) {
+            StoredPlayer stored;
+            if (status != StoreStatus::Ok) {
+                return hear(record.playerId + ": not Ok");
+            }
+            if (store->FindPlayer(record.playerId, stored) != StoreStatus::Ok ||
+                stored.record.numbers != record.numbers) {
+                return hear(record.playerId + ": answered before its write could be read");
+            }
+            hear({});
+        });
+        ++queued;
+        if (i % 10 == 0) {
+            ScoreEntry orphan{TestNow(), "ghost-" + std::to_string(i), "g", i, TestNow()};
+            store->SubmitScoreThen(orphan, [&, i](StoreStatus status, bool) {
+                hear(status == StoreStatus::Failed ? "" : "ghost " + std::to_string(i) + " stored");
+            });
+            store->UpdatePlayerThen(NewRecord("nobody-" + std::to_string(i), "n"),
+                                    [&](StoreStatus status) {
+                                        hear(status == StoreStatus::NotFound ? "" : "nobody found");
+                                    });
+            ScoreEntry score{TestNow(), record.playerId, "q", 10 + i, TestNow()};
+            store->SubmitScoreThen(score, [&, i](StoreStatus status, bool raised) {
+                hear(status == StoreStatus::Ok && raised ? "" : "score " + std::to_string(i));
+            });
+            queued += 3;
+        }
+    }
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(signal.wait_for(lock, std::chrono::seconds(60), [&] { return heard == queued; }))
+        << heard << " of " << queued << " writes answered";
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
 }
 
 TEST(SqliteFileTest, TheSecretItselfIsNowhereInTheDatabaseFile) {
