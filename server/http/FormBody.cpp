@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace dld::server {
@@ -29,6 +30,7 @@ bool IsUnreserved(unsigned char c) {
 
 bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std::string& error) {
     fields.clear();
+    fields.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '&')) + 1);
     while (!body.empty()) {
         auto end = body.find('&');
         auto pair = body.substr(0, end);
@@ -53,6 +55,10 @@ bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std:
 }
 
 bool FormBody::Decode(std::string_view text, std::string& decoded) {
+    if (text.find_first_of("%+") == std::string_view::npos) {
+        decoded.assign(text);  // most keys and values need no decoding
+        return true;
+    }
     decoded.clear();
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -217,7 +217,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         answered = false;
         ++shared.requestsInFlight;
         try {
-            shared.routes.Answer(request, ReplyTo(), DatabaseThreads());
+            shared.routes.Answer(request, ReplyTo(), toDatabase);
         } catch (const std::exception& failure) {
             Fail(failure);
         }
@@ -243,16 +243,17 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         };
     }
 
-    DatabaseRunner DatabaseThreads() {
-        return [self = this->shared_from_this()](std::function<void()> work) {
-            boost::asio::post(self->shared.database, [self, work = std::move(work)] {
-                try {
-                    work();
-                } catch (const std::exception& failure) {
-                    self->Fail(failure);
-                }
-            });
-        };
+    // The routes call this only while they answer on the connection's I/O thread, so the runner
+    // made once per connection holds a plain pointer; the work it posts holds the connection.
+    void SendToDatabase(std::function<void()> work) {
+        boost::asio::post(shared.database,
+                          [self = this->shared_from_this(), work = std::move(work)] {
+                              try {
+                                  work();
+                              } catch (const std::exception& failure) {
+                                  self->Fail(failure);
+                              }
+                          });
     }
 
     void Fail(const std::exception& failure) {
@@ -367,6 +368,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     bool keepAlive = true;
     // Whether the request in hand has had its reply (set from the thread that finished it).
     std::atomic<bool> answered{false};
+    DatabaseRunner toDatabase{
+        [this](std::function<void()> work) { SendToDatabase(std::move(work)); }};
     std::size_t drained = 0;
 };
 
