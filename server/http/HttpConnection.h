@@ -214,21 +214,22 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         }
         clientAddress = shared.clientAddress.Resolve(peer, message["X-Forwarded-For"]);
         request.clientAddress = clientAddress;
-        answered = false;
+        ++requestNumber;
         ++shared.requestsInFlight;
         try {
-            shared.routes.Answer(request, ReplyTo(), toDatabase);
+            shared.routes.Answer(request, ReplyTo(requestNumber), toDatabase);
         } catch (const std::exception& failure) {
-            Fail(failure);
+            Fail(failure, requestNumber);
         }
     }
 
     // The reply comes back to this connection's I/O thread from whichever thread finished the
-    // request; only the first one counts, so a request that failed after its reply cannot answer
-    // twice.
-    ReplySink ReplyTo() {
-        return [self = this->shared_from_this()](ApiReply reply) mutable {
-            if (self->answered.exchange(true)) {
+    // request. Only the first reply to the request in hand counts, so a request that failed after
+    // handing on its reply cannot answer twice, nor answer the request after it.
+    ReplySink ReplyTo(std::uint64_t number) {
+        return [self = this->shared_from_this(), number](ApiReply reply) mutable {
+            auto unanswered = number - 1;
+            if (!self->answeredRequest.compare_exchange_strong(unanswered, number)) {
                 return;
             }
             auto& shared = self->shared;
@@ -246,19 +247,19 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     // The routes call this only while they answer on the connection's I/O thread, so the runner
     // made once per connection holds a plain pointer; the work it posts holds the connection.
     void SendToDatabase(std::function<void()> work) {
-        boost::asio::post(shared.database,
-                          [self = this->shared_from_this(), work = std::move(work)] {
-                              try {
-                                  work();
-                              } catch (const std::exception& failure) {
-                                  self->Fail(failure);
-                              }
-                          });
+        boost::asio::post(shared.database, [self = this->shared_from_this(), number = requestNumber,
+                                            work = std::move(work)] {
+            try {
+                work();
+            } catch (const std::exception& failure) {
+                self->Fail(failure, number);
+            }
+        });
     }
 
-    void Fail(const std::exception& failure) {
+    void Fail(const std::exception& failure, std::uint64_t number) {
         ServerLog::Write(std::string("dusk-server: a request failed: ") + failure.what());
-        ReplyTo()({500, "Error: internal failure, try again later", {}});
+        ReplyTo(number)({500, "Error: internal failure, try again later", {}});
     }
 
     void Write(ApiReply apiReply, unsigned version, bool headOnly) {
@@ -366,8 +367,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     boost::asio::ip::address peer;
     Phase phase = Phase::Waiting;
     bool keepAlive = true;
-    // Whether the request in hand has had its reply (set from the thread that finished it).
-    std::atomic<bool> answered{false};
+    // The number of the request in hand, and of the last one answered (set from the thread that
+    // finished it).
+    std::uint64_t requestNumber = 0;
+    std::atomic<std::uint64_t> answeredRequest{0};
     DatabaseRunner toDatabase{
         [this](std::function<void()> work) { SendToDatabase(std::move(work)); }};
     std::size_t drained = 0;

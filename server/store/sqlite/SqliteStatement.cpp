@@ -24,8 +24,7 @@ SqliteStatement::~SqliteStatement() {
 }
 
 void SqliteStatement::BindText(int index, std::string_view text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 void SqliteStatement::BindInt(int index, std::int64_t value) {

@@ -22,7 +22,8 @@ class SqliteStatement {
     SqliteStatement& operator=(const SqliteStatement&) = delete;
     ~SqliteStatement();
 
-    /// Binds text to parameter `index` (1-based).
+    /// Binds text to parameter `index` (1-based) without copying it: the text must stay alive
+    /// until the statement is reset.
     void BindText(int index, std::string_view text);
 
     /// Binds an integer to parameter `index` (1-based).

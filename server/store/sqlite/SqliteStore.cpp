@@ -451,9 +451,10 @@ bool SqliteStore::CommitTogether(std::span<WriteJob> jobs) {
 
 StoreStatus SqliteStore::InsertPlayer(const PlayerRecord& record, const OwnerHash& secretHash) {
     return Write([&record, &secretHash](Writer& w, bool&) {
+        auto hashText = OwnerHashToText(secretHash);
         SqliteStatementUse use(w.insert);
         BindRecord(w.insert, record);
-        w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, OwnerHashToText(secretHash));
+        w.insert.BindText(static_cast<int>(RECORD_KEYS.size()) + 1, hashText);
         if (w.insert.Step() != SQLITE_DONE) {
             return w.sharingTransaction ? StoreStatus::Failed
                                         : LogFailure("inserting a player", w.connection);
