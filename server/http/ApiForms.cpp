@@ -15,9 +15,17 @@ constexpr std::array<std::string_view, 5> SCORE_KEYS{"player_id", "username", "p
                                                      "player_has_gotten_reward", "high_score"};
 constexpr std::array<std::string_view, 1> LIST_KEYS{"player_id"};
 
+// Each thread keeps one list of fields and writes every form over it, so that reading a form
+// costs no allocation once the thread has read one of its size. `fields` shows the list until the
+// thread reads its next form.
 bool ReadFields(std::string_view body, std::span<const std::string_view> keys,
-                std::vector<FormField>& fields, std::string& error) {
-    return FormBody::Parse(body, fields, error) && FormBody::HasKeys(fields, keys, error);
+                std::span<const FormField>& fields, std::string& error) {
+    thread_local std::vector<FormField> kept;
+    if (!FormBody::Parse(body, kept, error) || !FormBody::HasKeys(kept, keys, error)) {
+        return false;
+    }
+    fields = kept;
+    return true;
 }
 
 bool ReadId(const FormField& field, std::string& id, std::string& error) {
@@ -52,7 +60,7 @@ bool ReadNumber(const FormField& field, std::int32_t& number, std::string& error
 }  // namespace
 
 bool ApiForms::ReadRecord(std::string_view body, PlayerRecord& record, std::string& error) {
-    std::vector<FormField> fields;
+    std::span<const FormField> fields;
     if (!ReadFields(body, RECORD_KEYS, fields, error) ||
         !ReadId(fields[0], record.playerId, error) ||
         !ReadName(fields[1], record.username, error) ||
@@ -68,7 +76,7 @@ bool ApiForms::ReadRecord(std::string_view body, PlayerRecord& record, std::stri
 }
 
 bool ApiForms::ReadScore(std::string_view body, ScoreForm& form, std::string& error) {
-    std::vector<FormField> fields;
+    std::span<const FormField> fields;
     if (!ReadFields(body, SCORE_KEYS, fields, error) || !ReadId(fields[0], form.playerId, error) ||
         !ReadName(fields[1], form.username, error) ||
         !ReadName(fields[2], form.playerLoginType, error) ||
@@ -89,7 +97,7 @@ bool ApiForms::ReadScore(std::string_view body, ScoreForm& form, std::string& er
 }
 
 bool ApiForms::ReadListRequest(std::string_view body, std::string& playerId, std::string& error) {
-    std::vector<FormField> fields;
+    std::span<const FormField> fields;
     if (!ReadFields(body, LIST_KEYS, fields, error)) {
         return false;
     }

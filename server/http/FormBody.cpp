@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 
 namespace dld::server {
@@ -28,9 +27,10 @@ bool IsUnreserved(unsigned char c) {
 
 }  // namespace
 
+// The fields already in `fields` are written over rather than made anew, so a caller that keeps
+// its list between forms reuses the strings' storage.
 bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std::string& error) {
-    fields.clear();
-    fields.reserve(static_cast<std::size_t>(std::count(body.begin(), body.end(), '&')) + 1);
+    std::size_t count = 0;
     while (!body.empty()) {
         auto end = body.find('&');
         auto pair = body.substr(0, end);
@@ -40,17 +40,22 @@ bool FormBody::Parse(std::string_view body, std::vector<FormField>& fields, std:
         }
         auto equals = pair.find('=');
         if (equals == std::string_view::npos) {
+            fields.resize(count);
             error = "a form field has no \"=\"";
             return false;
         }
-        FormField field;
+        if (count == fields.size()) {
+            fields.emplace_back();
+        }
+        auto& field = fields[count++];
         if (!Decode(pair.substr(0, equals), field.key) ||
             !Decode(pair.substr(equals + 1), field.value)) {
+            fields.resize(count - 1);
             error = "a form field has a broken percent escape";
             return false;
         }
-        fields.push_back(std::move(field));
     }
+    fields.resize(count);
     return true;
 }
 

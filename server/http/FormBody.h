@@ -17,7 +17,8 @@ struct FormField {
 /// Reading and writing application/x-www-form-urlencoded bodies, keeping the order of their fields.
 class FormBody {
   public:
-    /// Decodes `body` into its fields in order; false with `error` set when a field is malformed.
+    /// Decodes `body` into its fields in order, in place of what `fields` held; false with `error`
+    /// set when a field is malformed.
     static bool Parse(std::string_view body, std::vector<FormField>& fields, std::string& error);
 
     /// Decodes one percent-encoded component ("+" is a blank); false on a broken escape.
