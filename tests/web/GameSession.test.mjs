@@ -60,6 +60,12 @@ async function drawnFrames(page, frames) {
   }), frames);
 }
 
+// The bytes of the replies' bodies as they came over the wire (compressed; none for a 304).
+async function downloadedBytes(responses) {
+  const sizes = await Promise.all(responses.map((response) => response.request().sizes()));
+  return sizes.reduce((sum, size) => sum + size.responseBodySize, 0);
+}
+
 // Presses the buttons in turn, as a player taps them, until the game logs `pattern` (a press may
 // land before the screen takes input: it is pressed again after a while).
 async function pressUntil(page, consoleLines, buttons, pattern, what) {
@@ -94,6 +100,12 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
   const consoleLines = new ConsoleLines(page);
   t.after(() => fs.writeFileSync(path.join(output, 'console.log'), consoleLines.lines.join('\n')));
 
+  const pageFiles = [];
+  let firstLoadBytes = 0;
+  page.on('response', (response) => {
+    if (!new URL(response.url()).pathname.startsWith('/apis/')) pageFiles.push(response);
+  });
+
   let player;
   await t.test('a new player signs in and the server holds its record', async () => {
     await page.goto(`${server.url}/`);
@@ -102,6 +114,16 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
     const players = server.players();
     assert.equal(players.length, 1, `the server holds ${JSON.stringify(players)}`);
     [player] = players;
+  });
+
+  await t.test('the page came compressed, its WebAssembly as application/wasm', async () => {
+    const wasm = pageFiles.find((response) => response.url().endsWith('.wasm'));
+    assert.ok(wasm, `no WebAssembly among ${pageFiles.map((response) => response.url())}`);
+    assert.equal(wasm.headers()['content-type'], 'application/wasm');
+    assert.equal(wasm.headers()['content-encoding'], 'gzip');
+    firstLoadBytes = await downloadedBytes(pageFiles);
+    t.diagnostic(`the browser downloaded ${pageFiles.length} files of the page: ` +
+                 `${(firstLoadBytes / 1024).toFixed(0)} KiB`);
   });
 
   let menuPicture;
@@ -122,6 +144,7 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
 
   await t.test('a reload keeps the player: no second record on the server', async () => {
     const from = consoleLines.lines.length;
+    const firstLoad = pageFiles.length;
     await page.reload();
     await consoleLines.waitFor(SIGNALS.returningPlayer,
                                { timeoutMs: LOAD_MS, from, what: 'the returning player' });
@@ -129,6 +152,11 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
     assert.equal(consoleLines.count(SIGNALS.newPlayer, from), 0);
     assert.equal(consoleLines.count(SIGNALS.firstSignIn, from), 0);
     assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
+    // The browser kept the page's files and only asked whether they changed (304s, which it
+    // shows the page as the kept 200s).
+    const reloaded = await downloadedBytes(pageFiles.slice(firstLoad));
+    t.diagnostic(`the reload downloaded ${reloaded} bytes of the page's files`);
+    assert.ok(reloaded * 10 < firstLoadBytes, `the reload downloaded ${reloaded} bytes again`);
   });
 
   await t.test('the autopilot plays a run to its end, drawing a real picture', async () => {
