@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -193,6 +196,59 @@ TEST(SqliteFileTest, TheSecretItselfIsNowhereInTheDatabaseFile) {
     }
     EXPECT_NE(everything.find("file"), std::string::npos) << "the record is there";
     EXPECT_EQ(everything.find(secret), std::string::npos);
+}
+
+// Under writes that never pause, the write-ahead log is never found all copied back by the
+// checkpoint thread alone; it must still start over instead of growing for as long as the load
+// lasts.
+TEST(SqliteFileTest, TheWriteAheadLogStartsOverUnderSteadyWrites) {
+    constexpr int THREADS = 16;
+    constexpr int WRITES = 2500;
+    // Far more than the log holds before it starts over (some 16 MB of 4 KiB pages), and far less
+    // than the writes below would leave in a log that never does.
+    constexpr std::uintmax_t MOST_LOG_BYTES = 28u << 20;
+    std::unique_ptr<TestDatabase> database;
+    MakeDatabaseOrFail(Backend::Sqlite, database);
+    auto store = database->OpenStore();
+    ASSERT_TRUE(store);
+    std::vector<std::thread> threads;
+    std::atomic<int> unexpected{0};
+    std::atomic<bool> done{false};
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            // Players spread over the table, so each commit writes many pages.
+            std::vector<PlayerRecord> records;
+            for (int p = 0; p < 16; ++p) {
+                records.push_back(NewRecord(fmt::format("{:02}-steady-{:02}", p, i), "w"));
+                if (store->InsertPlayer(records.back(), {}) != StoreStatus::Ok) {
+                    ++unexpected;
+                }
+            }
+            for (int k = 1; k <= WRITES; ++k) {
+                auto& record = records[static_cast<std::size_t>(k) % records.size()];
+                record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = k;
+                if (store->UpdatePlayer(record) != StoreStatus::Ok) {
+                    ++unexpected;
+                }
+            }
+        });
+    }
+    std::uintmax_t longest = 0;
+    std::thread watcher([&] {
+        while (!done) {
+            std::error_code ignored;
+            auto bytes = std::filesystem::file_size(database->getDbSetting() + "-wal", ignored);
+            longest = std::max(longest, ignored ? 0 : bytes);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    done = true;
+    watcher.join();
+    EXPECT_EQ(unexpected.load(), 0);
+    EXPECT_LT(longest, MOST_LOG_BYTES) << "the write-ahead log grew while the writes went on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

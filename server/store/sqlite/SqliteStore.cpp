@@ -44,6 +44,8 @@ CREATE INDEX weekly_scores_by_rank ON weekly_scores (week_start, best_score DESC
 constexpr std::size_t MAX_BATCH = 1024;
 // Write-ahead log pages after which the checkpoint thread copies them back (SQLite's own default).
 constexpr int CHECKPOINT_FRAMES = 1000;
+// Write-ahead log pages past which the writer finishes a checkpoint itself, so the log starts over.
+constexpr int RESTART_FRAMES = 4 * CHECKPOINT_FRAMES;
 constexpr auto QUIET_CHECKPOINT = std::chrono::seconds(5);
 
 std::string Parameter(int n) {
@@ -254,9 +256,16 @@ bool SqliteStore::Start(bool initDb, std::string& error) {
     return true;
 }
 
+// Runs on the writer after each commit: asks the checkpoint thread to copy the log back each time
+// another CHECKPOINT_FRAMES pages came in.
 int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames) {
-    if (walFrames >= CHECKPOINT_FRAMES) {
-        auto* self = static_cast<SqliteStore*>(store);
+    auto* self = static_cast<SqliteStore*>(store);
+    if (walFrames < self->logFrames) {
+        self->framesAtCheckpointCall = 0;  // the log started over
+    }
+    self->logFrames = walFrames;
+    if (walFrames - self->framesAtCheckpointCall >= CHECKPOINT_FRAMES) {
+        self->framesAtCheckpointCall = walFrames;
         {
             std::lock_guard lock(self->queueMutex);
             self->checkpointDue = true;
@@ -264,6 +273,22 @@ int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int walFrames) {
         self->checkpointSignal.notify_one();
     }
     return SQLITE_OK;
+}
+
+// The log starts over only at a write that finds it all copied back, which the checkpoint thread
+// cannot see happen while the writer keeps committing: under steady writes the log would grow
+// without end. So once it is long, the writer itself copies back the little the checkpoint thread
+// has not, between two commits, and the next commit starts the log over.
+void SqliteStore::FinishCheckpoint() {
+    if (logFrames < RESTART_FRAMES) {
+        return;
+    }
+    int result = sqlite3_wal_checkpoint_v2(writer->connection.getHandle(), nullptr,
+                                           SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_BUSY) {
+        ServerLog::Write(
+            fmt::format("sqlite: checkpoint failed: {}", writer->connection.getLastError()));
+    }
 }
 
 void SqliteStore::RunCheckpoints() {
@@ -381,6 +406,7 @@ void SqliteStore::RunWriter() {
             job.done(job.status, job.changed);
         }
         batch.clear();
+        FinishCheckpoint();
     }
 }
 

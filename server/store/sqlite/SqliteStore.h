@@ -75,6 +75,7 @@ class SqliteStore : public Store {
     static StoreStatus ScoreRow(Writer& writer, const ScoreEntry& entry, bool& raised);
     bool CommitTogether(std::span<WriteJob> jobs);
     void RunCheckpoints();
+    void FinishCheckpoint();
     static int OnCommit(void* store, sqlite3* db, const char* name, int walFrames);
 
     std::string path;
@@ -83,6 +84,10 @@ class SqliteStore : public Store {
     dev_t fileDevice = 0;
     ino_t fileInode = 0;
     bool fileLossLogged = false;
+    // Write-ahead log pages after the last commit, and when the writer last asked for a
+    // checkpoint (the writer's alone).
+    int logFrames = 0;
+    int framesAtCheckpointCall = 0;
 
     std::mutex readersMutex;
     std::vector<std::unique_ptr<Reader>> idleReaders;
