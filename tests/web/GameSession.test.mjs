@@ -1,7 +1,8 @@
-// The browser game against a real dusk-server in headless chromium, played as a player plays it
-// (mouse presses on its buttons): it signs in (the server holds the new player), reaches the main
-// menu, whose PLAY saves the record and opens a run; a reload keeps the player; the autopilot
-// (the page's "?autoplay&seconds=20&seed=7") plays a run to its end, whose picture is a real one.
+// The browser game against a real dusk-server in headless chromium. The page's
+// "?autoplay&seconds=20&seed=7" plays a whole session as a player would: it signs in (the server
+// holds the new player), reaches the main menu, whose PLAY saves the record, lets the autopilot
+// play a run, lets the chaser end it and presses DONE, which posts the run's record; the run's
+// picture is a real one. Opened again, the page keeps its player (no second record) and its files.
 //
 // Settings (CTest sets them): DUSK_SERVER, the server binary; DLD_WEB_ROOT, the browser build
 // (scripts/web makes it); DLD_WEB_TEST_OUTPUT, where the screenshots and logs go.
@@ -24,26 +25,18 @@ const output = process.env.DLD_WEB_TEST_OUTPUT ?? fs.mkdtempSync(path.join(os.tm
 const LOAD_MS = 180_000;
 const RUN_SECONDS = 20;
 const RUN_MS = RUN_SECONDS * 1000 + LOAD_MS;
-// Between two presses of a button that has not answered yet.
-const PRESS_AGAIN_MS = 2_000;
 
 // The game's own log lines, which it writes to the page's console.
 const SIGNALS = {
-  firstSignIn: /This is the player's first time logging in/,
   newPlayer: /^New Player/,
   returningPlayer: /^returninig/,
+  firstSignIn: /This is the player's first time logging in/,
   mainMenu: /DO IN GO TO MAIN MENU/,
   // The record reply ("Success|name|…|id"), which the lists' replies ("Success;…") are not.
   recordSaved: /^Success\|[^;]*DONE IN FINISH FUNCTION$/,
   run: /^scene: Game[pP]layScene/,
-  runEnded: /^The game ended/,
-};
-
-// Where the buttons are on the portrait screens (540 × 960, the page's size in these tests).
-const BUTTONS = {
-  signIn: { x: 270, y: 690 },
-  dailySpinLater: { x: 270, y: 860 },
-  play: { x: 270, y: 737 },
+  runRecordSaved: /^Success\|[^;]*DONE IN UPDATE PLAYER DATA FUNCTION$/,
+  summary: /^scene: GameSummaryScene/,
 };
 
 function requireBrowserBuild() {
@@ -66,24 +59,7 @@ async function downloadedBytes(responses) {
   return sizes.reduce((sum, size) => sum + size.responseBodySize, 0);
 }
 
-// Presses the buttons in turn, as a player taps them, until the game logs `pattern` (a press may
-// land before the screen takes input: it is pressed again after a while).
-async function pressUntil(page, consoleLines, buttons, pattern, what) {
-  const from = consoleLines.lines.length;
-  const deadline = Date.now() + LOAD_MS;
-  while (Date.now() < deadline) {
-    for (const { x, y } of buttons) {
-      await page.mouse.click(x, y);
-      await drawnFrames(page, 10);
-    }
-    try {
-      return await consoleLines.waitFor(pattern, { timeoutMs: PRESS_AGAIN_MS, from, what });
-    } catch { /* not yet: press again */ }
-  }
-  return consoleLines.waitFor(pattern, { timeoutMs: 1, from, what });
-}
-
-test('the browser game signs in, saves the record, plays an autopilot run and keeps its player',
+test('the browser game plays a whole session against the server and keeps its player',
      { timeout: LOAD_MS * 4 + RUN_MS }, async (t) => {
   requireBrowserBuild();
   fs.mkdirSync(output, { recursive: true });
@@ -99,23 +75,23 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
   const page = browser.pages()[0] ?? await browser.newPage();
   const consoleLines = new ConsoleLines(page);
   t.after(() => fs.writeFileSync(path.join(output, 'console.log'), consoleLines.lines.join('\n')));
-
   const pageFiles = [];
-  let firstLoadBytes = 0;
   page.on('response', (response) => {
     if (!new URL(response.url()).pathname.startsWith('/apis/')) pageFiles.push(response);
   });
+  const waitFor = (pattern, what, timeoutMs = LOAD_MS, from = 0) =>
+    consoleLines.waitFor(pattern, { timeoutMs, from, what });
 
   let player;
   await t.test('a new player signs in and the server holds its record', async () => {
-    await page.goto(`${server.url}/`);
-    await consoleLines.waitFor(SIGNALS.firstSignIn, { timeoutMs: LOAD_MS, what: 'the sign-in' });
-    await pressUntil(page, consoleLines, [BUTTONS.signIn], SIGNALS.newPlayer, 'a new player');
+    await page.goto(`${server.url}/?autoplay&seconds=${RUN_SECONDS}&seed=7`);
+    await waitFor(SIGNALS.newPlayer, 'a new player');
     const players = server.players();
     assert.equal(players.length, 1, `the server holds ${JSON.stringify(players)}`);
     [player] = players;
   });
 
+  let firstLoadBytes = 0;
   await t.test('the page came compressed, its WebAssembly as application/wasm', async () => {
     const wasm = pageFiles.find((response) => response.url().endsWith('.wasm'));
     assert.ok(wasm, `no WebAssembly among ${pageFiles.map((response) => response.url())}`);
@@ -126,52 +102,60 @@ test('the browser game signs in, saves the record, plays an autopilot run and ke
                  `${(firstLoadBytes / 1024).toFixed(0)} KiB`);
   });
 
-  let menuPicture;
-  await t.test('the main menu opens', async () => {
-    await consoleLines.waitFor(SIGNALS.mainMenu, { timeoutMs: LOAD_MS, what: 'the main menu' });
-    await drawnFrames(page, 30);
-    menuPicture = await page.screenshot({ path: path.join(output, 'web-main-menu.png') });
-  });
-
-  await t.test('PLAY saves the record on the server and opens a run', async () => {
-    const from = consoleLines.lines.length;
-    const saved = await pressUntil(page, consoleLines, [BUTTONS.dailySpinLater, BUTTONS.play],
-                                   SIGNALS.recordSaved, 'the record saved by PLAY');
+  await t.test('the main menu opens and its PLAY saves the record', async () => {
+    await waitFor(SIGNALS.mainMenu, 'the main menu');
+    const saved = await waitFor(SIGNALS.recordSaved, 'the record saved by PLAY');
     assert.ok(saved.line.endsWith(`|${player.id}DONE IN FINISH FUNCTION`), saved.line);
-    await consoleLines.waitFor(SIGNALS.run, { timeoutMs: LOAD_MS, from, what: 'the run' });
-    assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
   });
 
-  await t.test('a reload keeps the player: no second record on the server', async () => {
+  let runPicture;
+  await t.test('the autopilot plays a run', async () => {
+    await waitFor(SIGNALS.run, 'the run');
+    // Two seconds of the run: the runner, the track, the lanterns and the pickups are on screen.
+    await drawnFrames(page, 120);
+    runPicture = await page.screenshot({ path: path.join(output, 'web-run.png') });
+  });
+
+  await t.test('the run ends and its record and score reach the server', async () => {
+    const posted = await waitFor(SIGNALS.runRecordSaved, 'the run\'s record post', RUN_MS);
+    assert.ok(posted.line.endsWith(`|${player.id}DONE IN UPDATE PLAYER DATA FUNCTION`),
+              posted.line);
+    await waitFor(SIGNALS.summary, 'the run summary');
+    await drawnFrames(page, 30);
+    await page.screenshot({ path: path.join(output, 'web-summary.png') });
+    const players = server.players();
+    assert.equal(players.length, 1, `the server holds ${JSON.stringify(players)}`);
+    assert.equal(players[0].id, player.id);
+    assert.ok(players[0].highScore > 0, `the stored high score is ${players[0].highScore}`);
+    const [[scores]] = server.query(
+      `SELECT count(*) FROM weekly_scores WHERE player_id = '${player.id.replace(/'/g, "''")}'`);
+    assert.equal(scores, '1', 'no score of this week on the server');
+  });
+
+  let menuPicture;
+  await t.test('opened again, the page keeps its player and its files', async () => {
     const from = consoleLines.lines.length;
     const firstLoad = pageFiles.length;
-    await page.reload();
-    await consoleLines.waitFor(SIGNALS.returningPlayer,
-                               { timeoutMs: LOAD_MS, from, what: 'the returning player' });
-    await consoleLines.waitFor(SIGNALS.mainMenu, { timeoutMs: LOAD_MS, from, what: 'the main menu' });
+    await page.goto(`${server.url}/`);
+    await waitFor(SIGNALS.returningPlayer, 'the returning player', LOAD_MS, from);
+    await waitFor(SIGNALS.mainMenu, 'the main menu', LOAD_MS, from);
     assert.equal(consoleLines.count(SIGNALS.newPlayer, from), 0);
     assert.equal(consoleLines.count(SIGNALS.firstSignIn, from), 0);
     assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
     // The browser kept the page's files and only asked whether they changed (304s, which it
     // shows the page as the kept 200s).
-    const reloaded = await downloadedBytes(pageFiles.slice(firstLoad));
-    t.diagnostic(`the reload downloaded ${reloaded} bytes of the page's files`);
-    assert.ok(reloaded * 10 < firstLoadBytes, `the reload downloaded ${reloaded} bytes again`);
+    const again = await downloadedBytes(pageFiles.slice(firstLoad));
+    t.diagnostic(`opened again, the page downloaded ${again} bytes of its files`);
+    assert.ok(again * 10 < firstLoadBytes, `the page downloaded ${again} bytes again`);
+    await drawnFrames(page, 60);
+    menuPicture = await page.screenshot({ path: path.join(output, 'web-main-menu.png') });
   });
 
-  await t.test('the autopilot plays a run to its end, drawing a real picture', async () => {
-    const from = consoleLines.lines.length;
-    await page.goto(`${server.url}/?autoplay&seconds=${RUN_SECONDS}&seed=7`);
-    await consoleLines.waitFor(SIGNALS.run, { timeoutMs: LOAD_MS, from, what: 'the run' });
-    // Two seconds of the run: the track, the lanterns and the pickups are all on screen by then.
-    await drawnFrames(page, 120);
-    const runPicture = await page.screenshot({ path: path.join(output, 'web-run.png') });
+  await t.test('the run\'s screenshot is a real picture, not a blank page nor the menu', async () => {
     const figures = await measurePicture(browser, runPicture, menuPicture);
     t.diagnostic(`run picture: ${JSON.stringify(figures)}`);
     assert.ok(figures.colours >= 64, `only ${figures.colours} colours: a blank picture`);
     assert.ok(figures.lumaDeviation >= 10, `brightness deviates by ${figures.lumaDeviation}: flat`);
     assert.ok(figures.difference >= 8, `differs from the menu by only ${figures.difference}`);
-    await consoleLines.waitFor(SIGNALS.runEnded, { timeoutMs: RUN_MS, from, what: 'the run\'s end' });
-    assert.deepEqual(server.players().map(({ id }) => id), [player.id]);
   });
 });
