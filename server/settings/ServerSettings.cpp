@@ -120,14 +120,14 @@ SettingsOutcome ParseServerSettings(int argc, const char* const* argv, ServerSet
         ->check(WholeNumberIn(std::size_t{8}, std::size_t{10000}))
         ->capture_default_str();
     app.add_option("--threads", settings.threads,
-                   "I/O threads: each reads and writes any number of connections (event-driven), "
-                   "so one or two per core is plenty")
+                   "I/O threads, each with an event loop of its own: each reads and writes any "
+                   "number of connections (event-driven), so a few are plenty")
         ->envname("DLD_SERVER_THREADS")
         ->check(WholeNumberIn(1, 256))
         ->capture_default_str();
     app.add_option("--db-threads", settings.dbThreads,
-                   "Threads that carry requests to the database: the most requests in the "
-                   "database at once (SQLite writes commit together in one transaction)")
+                   "Threads that run what waits for the database (every PostgreSQL operation; "
+                   "SQLite reads): the most such requests in the database at once")
         ->envname("DLD_SERVER_DB_THREADS")
         ->check(WholeNumberIn(1, 4096))
         ->capture_default_str();
