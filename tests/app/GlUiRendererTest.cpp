@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/sdl/FrameCapture.h"
-#include "engine/sdl/GlOffscreenTarget.h"
-#include "engine/sdl/GlRenderer.h"
-#include "engine/sdl/SdlWindow.h"
+#include "app/OffscreenDrawing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
@@ -47,25 +42,17 @@ glm::ivec3 PixelAt(const CapturedFrame& frame, int x, int y) {
 }
 
 TEST(GlUiRenderer, ImagesShowTheAppPictureOfTheirNameAndTheirColourWhenThereIsNone) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display: run under xvfb-run";
-    EngineConfig config;
-    config.echoLog = false;
-    Engine core(config);
-    SdlWindow window;
+    if (!apptest::OffscreenDrawing::HasDisplay())
+        GTEST_SKIP() << "no X display: run under xvfb-run";
+    apptest::OffscreenDrawing drawing(SIZE);
     std::string error;
-    WindowOptions options;
-    options.hidden = true;
-    options.width = SIZE;
-    options.height = SIZE;
-    ASSERT_TRUE(window.Open(options, error)) << error;
-    GlRenderer renderer;
-    ASSERT_TRUE(renderer.Initialise(GlDialect::Desktop33, {}, error)) << error;
+    ASSERT_TRUE(drawing.Open(error)) << error;
     int lookups = 0;
-    renderer.ui().setPictures([&lookups](std::string_view name) -> SpriteRef {
+    drawing.renderer().ui().setPictures([&lookups](std::string_view name) -> SpriteRef {
         ++lookups;
         return name == "red" ? OnePixel(220, 20, 30) : nullptr;
     });
+    Engine& core = drawing.engine();
     core.scenes().Register("Pictures", [](Engine& engine) {
         GameObject& canvas = engine.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
@@ -73,13 +60,7 @@ TEST(GlUiRenderer, ImagesShowTheAppPictureOfTheirNameAndTheirColourWhenThereIsNo
         HalfImage(canvas, false, "no such picture", {0.1f, 0.8f, 0.2f, 1.0f});
     });
     ASSERT_TRUE(core.LoadSceneNow("Pictures"));
-    core.application().setScreenSize(SIZE, SIZE);
-    GlOffscreenTarget target;
-    ASSERT_TRUE(target.Create(SIZE, SIZE));
-    target.Bind(true);
-    for (int frame = 0; frame < 3; ++frame) renderer.Draw(core, SIZE, SIZE);
-    CapturedFrame frame = FrameCapture::Read(SIZE, SIZE);
-    target.Bind(false);
+    CapturedFrame frame = drawing.Draw(3);
 
     const glm::ivec3 left = PixelAt(frame, SIZE / 4, SIZE / 2);
     const glm::ivec3 right = PixelAt(frame, 3 * SIZE / 4, SIZE / 2);
@@ -88,6 +69,66 @@ TEST(GlUiRenderer, ImagesShowTheAppPictureOfTheirNameAndTheirColourWhenThereIsNo
     EXPECT_NEAR(right.r, 26, 3) << "a name without a picture shows the image's colour";
     EXPECT_NEAR(right.g, 204, 3);
     EXPECT_EQ(lookups, 2) << "each name is looked up once, however often it is drawn";
+}
+
+// A picture of four coloured quarters (rows from the bottom up), `side` pixels square.
+SpriteRef Quarters(int side) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->textureWidth = side;
+    sprite->textureHeight = side;
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool right = x >= side / 2, top = y >= side / 2;
+            const std::uint8_t quarter[4][4] = {
+                {200, 30, 30, 255}, {30, 200, 30, 255}, {30, 30, 200, 255}, {240, 240, 240, 255}};
+            const auto& colour = quarter[(top ? 2 : 0) + (right ? 1 : 0)];
+            pixels->insert(pixels->end(), colour, colour + 4);
+        }
+    }
+    sprite->pixels = std::move(pixels);
+    return sprite;
+}
+
+// A picture drawn at an eighth of its size samples its smaller pictures: each quarter keeps its
+// colour and place (a missing or mixed-up smaller picture shows black or the wrong colours).
+TEST(GlUiRenderer, APictureDrawnSmallKeepsItsColoursInPlace) {
+    if (!apptest::OffscreenDrawing::HasDisplay())
+        GTEST_SKIP() << "no X display: run under xvfb-run";
+    apptest::OffscreenDrawing drawing(SIZE);
+    std::string error;
+    ASSERT_TRUE(drawing.Open(error)) << error;
+    Engine& core = drawing.engine();
+    core.scenes().Register("Small picture", [](Engine& engine) {
+        GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& object = engine.CreateObject("Picture", &canvas.transform());
+        Widget& widget = Widget::Of(object);
+        // 16 of the screen's 64 pixels, for a picture 128 wide.
+        widget.anchorMin = {0.375f, 0.375f};
+        widget.anchorMax = {0.625f, 0.625f};
+        widget.sizeDelta = {0.0f, 0.0f};
+        object.AddComponent<Image>().setSprite(Quarters(128));
+    });
+    ASSERT_TRUE(core.LoadSceneNow("Small picture"));
+    CapturedFrame frame = drawing.Draw();
+
+    // The captured frame's rows go from the top down.
+    const int low = SIZE / 2 - 4, high = SIZE / 2 + 3;
+    const struct {
+        int x, y;
+        glm::ivec3 colour;
+    } quarters[] = {{low, high, {200, 30, 30}},
+                    {high, high, {30, 200, 30}},
+                    {low, low, {30, 30, 200}},
+                    {high, low, {240, 240, 240}}};
+    for (const auto& quarter : quarters) {
+        const glm::ivec3 shown = PixelAt(frame, quarter.x, quarter.y);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(shown[channel], quarter.colour[channel], 6)
+                << "pixel " << quarter.x << "," << quarter.y << " channel " << channel;
+        }
+    }
 }
 
 }  // namespace

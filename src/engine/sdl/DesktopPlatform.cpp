@@ -153,10 +153,13 @@ int DesktopPlatform::Run() {
     // Where each frame's time goes: the game's frame without its drawing, the drawing calls, and
     // the swap that waits for the picture to be finished and shown.
     double frameSeconds = 0.0, drawSeconds = 0.0, showSeconds = 0.0;
+    double drawCalls = 0.0, triangles = 0.0;
     engine.SetRenderer([&] {
         const Uint64 from = SDL_GetPerformanceCounter();
         renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
         drawSeconds += seconds(from, SDL_GetPerformanceCounter());
+        drawCalls += renderer.world().stats().drawCalls;
+        triangles += static_cast<double>(renderer.world().stats().triangles);
     });
     const double period = 1.0 / std::max(1, window.refreshRate());
     const double cpuAtStart = ThreadCpuSeconds();
@@ -219,12 +222,13 @@ int DesktopPlatform::Run() {
     const double frames = static_cast<double>(std::max(1L, framesDrawn));
     engine.log().Write(fmt::format(
         "{} frames in {:.1f} s ({:.1f} per second); per frame {:.2f} ms of game, {:.2f} ms of "
-        "drawing calls, {:.2f} ms showing, {:.2f} ms of the main thread's processor time; the "
-        "last drew {} meshes, {} triangles, culled {}",
+        "drawing calls, {:.2f} ms showing, {:.2f} ms of the main thread's processor time; {:.0f} "
+        "draw calls and {:.0f} triangles of the scene on average; the last drew {} meshes, {} "
+        "triangles, culled {}",
         framesDrawn, played, played > 0.0 ? static_cast<double>(framesDrawn) / played : 0.0,
         (frameSeconds - drawSeconds) * 1e3 / frames, drawSeconds * 1e3 / frames,
-        showSeconds * 1e3 / frames, cpu * 1e3 / frames, lastDrawn.drawCalls, lastDrawn.triangles,
-        lastDrawn.culled));
+        showSeconds * 1e3 / frames, cpu * 1e3 / frames, drawCalls / frames, triangles / frames,
+        lastDrawn.drawCalls, lastDrawn.triangles, lastDrawn.culled));
     engine.log().Write(LongFrames(frameTimes, frameProcessorTimes));
     return 0;
 }

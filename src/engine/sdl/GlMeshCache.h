@@ -9,6 +9,10 @@
 
 namespace engine::sdl {
 
+/// Points the bound vertex array's attributes at the bound array buffer's mesh vertices: 0 the
+/// position, 1 the normal, 2 the colour.
+void DescribeMeshVertices();
+
 /// Vertex and index buffers of the meshes drawn so far, made on first use and dropped once the
 /// scene lets go of the mesh.
 class GlMeshCache {

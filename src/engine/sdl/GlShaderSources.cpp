@@ -28,9 +28,11 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec2 uFogRange;
+uniform float uFog;
 
 out vec4 vColour;
-out float vEyeDistance;
+out float vFog;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -46,42 +48,42 @@ void main() {
     vec3 light = mix(vec3(1.0), ambient + uLightColour * direct, uLit);
 
     vColour = vec4(aColour.rgb * uTint.rgb * light, aColour.a * uTint.a);
-    vEyeDistance = length(relative);
+    vFog = uFog * (length(relative) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001);
     gl_Position = uViewProjection * world;
 }
 )";
 
+// The fog's share grows linearly with the distance, so the corners' shares, interpolated, are
+// each pixel's; only the clamp is left to the pixel.
 const char* WORLD_FRAGMENT = R"(
 in vec4 vColour;
-in float vEyeDistance;
+in float vFog;
 
 uniform vec3 uFogColour;
-uniform vec2 uFogRange;
-uniform float uFog;
 
 layout(location = 0) out vec4 fragColour;
 
 void main() {
-    float fogAmount = uFog * clamp((vEyeDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColour = vec4(mix(vColour.rgb, uFogColour, fogAmount), vColour.a);
+    fragColour = vec4(mix(vColour.rgb, uFogColour, clamp(vFog, 0.0, 1.0)), vColour.a);
 }
 )";
 
 const char* SKY_VERTEX = R"(
 layout(location = 0) in vec2 aCorner;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
-    vNdc = aCorner;
+    vec4 far = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPosition;
     gl_Position = vec4(aCorner, 0.9999, 1.0);
 }
 )";
 
-// Each pixel's ray is rebuilt from the inverse view-projection, so the horizon stays where the
-// camera's pitch puts it.
+// The sun's glow is its closeness to the ray raised to the 4th and 24th powers, made of
+// squarings (a software rasteriser's pow() costs far more).
 const char* SKY_FRAGMENT = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGroundColour;
@@ -89,12 +91,14 @@ uniform vec3 uSunColour;
 uniform vec3 uSunDirection;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 ray = normalize(vRay);
     float up = ray.y;
     vec3 sky = mix(uSkyHorizon, uSkyTop, smoothstep(0.0, 0.55, up));
     float sun = max(dot(ray, uSunDirection), 0.0);
-    sky += uSunColour * (pow(sun, 24.0) * 0.35 + pow(sun, 4.0) * 0.1);
+    float sun2 = sun * sun;
+    float sun4 = sun2 * sun2;
+    float sun8 = sun4 * sun4;
+    sky += uSunColour * (sun8 * sun8 * sun8 * 0.35 + sun4 * 0.1);
     sky = mix(sky, uSunColour * 1.15, smoothstep(0.9994, 0.9997, sun));
     vec3 below = mix(uSkyHorizon, uGroundColour, smoothstep(0.0, 0.25, -up));
     fragColour = vec4(up >= 0.0 ? sky : below, 1.0);

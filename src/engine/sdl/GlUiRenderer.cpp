@@ -30,6 +30,43 @@ GLuint Upload(int width, int height, const void* rgba) {
     return id;
 }
 
+// The next smaller picture of a mipmap chain: each pixel the average of the 2x2 it covers (an
+// odd last row or column is left out, as OpenGL's level sizes round down).
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * 4);
+    auto at = [&](int x, int y, int channel) {
+        const std::size_t pixel =
+            static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1);
+        return static_cast<int>(rgba[pixel * 4 + channel]);
+    };
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half[(static_cast<std::size_t>(y) * halfWidth + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// Gives the bound texture its smaller pictures, made here rather than by glGenerateMipmap: the
+// driver makes those by drawing into the picture, and Mesa's llvmpipe then finished everything
+// drawn so far whenever a frame sampled it, which stalled every frame at the HUD's first picture.
+void UploadMipmaps(std::vector<std::uint8_t> rgba, int width, int height) {
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        rgba = HalfSize(rgba, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
 // A point of the rect's unit square on the screen, through the rect's (possibly turned) corners.
 glm::vec2 OnRect(const UIDrawItem& item, glm::vec2 unit) {
     const auto& c = item.corners;
@@ -167,8 +204,7 @@ const GlUiRenderer::Texture* GlUiRenderer::SpriteTexture(const Sprite* sprite) {
     Texture texture{Upload(sprite->textureWidth, sprite->textureHeight, sprite->pixels->data()),
                     sprite->textureWidth, sprite->textureHeight, frame};
     // Pictures are often drawn smaller than they are painted: mipmaps keep them smooth.
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    UploadMipmaps(*sprite->pixels, sprite->textureWidth, sprite->textureHeight);
     std::weak_ptr<const void> watch = std::static_pointer_cast<const void>(sprite->pixels);
     return &sprites.emplace(key, std::make_pair(watch, texture)).first->second.second;
 }

@@ -231,30 +231,36 @@ void GlWorldRenderer::DrawItems(std::vector<DrawItem>& items) {
 }
 
 void GlWorldRenderer::DrawShadows(Engine& engine, const glm::vec3& eye, const glm::vec3& forward) {
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -2.0f);
-    const GlMeshCache::Entry& disc = meshes.Get(shadowDisc);
-    glBindVertexArray(disc.vertexArray);
+    // Every disc goes into one batch in world space, its darkness in its vertices' alpha.
     for (BlobShadow* shadow : RenderRegistry::shadows()) {
         if (&shadow->engine() != &engine || !shadow->isActiveAndEnabled()) continue;
         glm::vec3 position = shadow->transform().position();
         if (glm::dot(position - eye, forward) < 0.0f) continue;
         float strength = shadow->Strength(position.y);
         if (strength <= 0.0f) continue;
-        float radius = shadow->radius * (0.45f + 0.55f * strength);
-        glm::mat4 model =
-            glm::translate(glm::mat4(1.0f), {position.x, shadow->groundHeight + 0.02f, position.z});
-        model = glm::scale(model, glm::vec3(radius));
-        Material darkness{
-            "shadow", Shading::Unlit, {0.0f, 0.0f, 0.0f, shadow->opacity * strength}, true};
-        SetMaterial(&darkness, false);
-        glm::mat3 normalMatrix(1.0f);
-        glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE,
-                           glm::value_ptr(normalMatrix));
-        glDrawElements(GL_TRIANGLES, disc.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++lastStats.drawCalls;
+        const float radius = shadow->radius * (0.45f + 0.55f * strength);
+        const glm::vec3 centre{position.x, shadow->groundHeight + 0.02f, position.z};
+        const float darkness = shadow->opacity * strength;
+        const auto first = static_cast<std::uint32_t>(shadows.vertices.size());
+        for (const MeshVertex& corner : shadowDisc->vertices) {
+            shadows.vertices.push_back({centre + corner.position * radius,
+                                        corner.normal,
+                                        {0, 0, 0, corner.colour.a * darkness}});
+        }
+        for (std::uint32_t index : shadowDisc->indices) shadows.indices.push_back(first + index);
     }
+    if (shadows.indices.empty()) return;
+    const Material plain{"shadow", Shading::Unlit, glm::vec4(1.0f), true};
+    SetMaterial(&plain, false);
+    const glm::mat4 identity(1.0f);
+    const glm::mat3 normalMatrix(1.0f);
+    glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    ++lastStats.drawCalls;
+    lastStats.triangles += shadows.indices.size() / 3;
+    shadows.Draw();
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/sdl/GlMeshCache.h"
 #include "engine/sdl/GlProgram.h"
 #include "engine/sdl/GlShaderSources.h"
+#include "engine/sdl/GlStreamMesh.h"
 
 namespace engine {
 class Camera;
@@ -57,6 +58,7 @@ class GlWorldRenderer {
     GLuint skyVertexArray = 0;
     GLuint skyBuffer = 0;
     MeshRef shadowDisc;
+    GlStreamMesh shadows;
     Stats lastStats;
     int framesSinceCleanup = 0;
 };
