@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AutopilotRun.h"
 #include "autopilot/Autopilot.h"
 #include "content/SceneCatalog.h"
 #include "engine/SceneHarness.h"
@@ -16,15 +17,11 @@ constexpr double FRAME = 1.0 / 60.0;
 void GameplayFrame(benchmark::State& state) {
     engine::SceneHarness harness;
     engine::Engine& core = harness.engine();
-    platform::Services::Install(core, platform::Services::InMemory());
-    RegisterScenes(core);
     Autopilot pilot(core);
-    core.input().SetSource(&pilot);
-    if (!core.LoadSceneNow(SceneNames::GAMEPLAY_SCENE)) {
+    if (!StartAutopilotRun(core, pilot)) {
         state.SkipWithError("no gameplay scene");
         return;
     }
-    if (PlayerData* profile = PlayerData::instance.get()) profile->setNoOfCowrie(100000);
     for (int i = 0; i < 600; ++i) core.Frame(FRAME);
     for (auto _ : state) core.Frame(FRAME);
     state.counters["game_seconds"] = core.time().time();
