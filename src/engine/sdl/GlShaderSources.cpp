@@ -68,6 +68,9 @@ void main() {
 }
 )";
 
+// Each pixel's ray is rebuilt from the inverse view-projection, so the horizon stays where the
+// camera's pitch puts it. The far-plane point under a pixel moves linearly across the screen, so
+// the corners' rays, interpolated, are every pixel's.
 const char* SKY_VERTEX = R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uInverseViewProjection;

@@ -171,7 +171,7 @@ void GlWorldRenderer::Draw(Engine& engine, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawShadows(engine, eye, camera->transform().forward());
+    DrawShadows(engine, *camera);
     std::sort(transparent.begin(), transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.eyeDepth > b.eyeDepth; });
     DrawItems(transparent);
@@ -230,7 +230,9 @@ void GlWorldRenderer::DrawItems(std::vector<DrawItem>& items) {
     }
 }
 
-void GlWorldRenderer::DrawShadows(Engine& engine, const glm::vec3& eye, const glm::vec3& forward) {
+void GlWorldRenderer::DrawShadows(Engine& engine, const Camera& camera) {
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 forward = camera.transform().forward();
     // Every disc goes into one batch in world space, its darkness in its vertices' alpha.
     for (BlobShadow* shadow : RenderRegistry::shadows()) {
         if (&shadow->engine() != &engine || !shadow->isActiveAndEnabled()) continue;
@@ -240,6 +242,8 @@ void GlWorldRenderer::DrawShadows(Engine& engine, const glm::vec3& eye, const gl
         if (strength <= 0.0f) continue;
         const float radius = shadow->radius * (0.45f + 0.55f * strength);
         const glm::vec3 centre{position.x, shadow->groundHeight + 0.02f, position.z};
+        // Past the fog's end a shadow is all fog on ground that is all fog: nothing to see.
+        if (glm::length(centre - eye) - radius > camera.fogEnd) continue;
         const float darkness = shadow->opacity * strength;
         const auto first = static_cast<std::uint32_t>(shadows.vertices.size());
         for (const MeshVertex& corner : shadowDisc->vertices) {

@@ -49,7 +49,7 @@ class GlWorldRenderer {
 
     void DrawSky(const Camera& camera, const glm::mat4& viewProjection, glm::vec3 sunDirection);
     void DrawItems(std::vector<DrawItem>& items);
-    void DrawShadows(Engine& engine, const glm::vec3& eye, const glm::vec3& forward);
+    void DrawShadows(Engine& engine, const Camera& camera);
     void SetMaterial(const Material* material, bool lit);
 
     GlProgram world;
