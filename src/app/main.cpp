@@ -17,9 +17,11 @@
 
 #include "app/AssetFolder.h"
 #include "app/GameFlags.h"
+#include "app/GameStart.h"
 #include "app/HeadlessLoop.h"
 #include "app/LogFile.h"
 #include "app/RunMoment.h"
+#include "autopilot/Autopilot.h"
 #include "autopilot/HeadlessRun.h"
 #include "content/SceneCatalog.h"
 #include "content/art/AppPictures.h"
@@ -28,7 +30,6 @@
 #include "content/sound/SoundLibrary.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopPlatform.h"
-#include "foundation/PlayerData.h"
 #include "foundation/SceneNames.h"
 #include "platform/Services.h"
 #ifdef DLD_HAS_NET
@@ -38,31 +39,6 @@
 namespace {
 
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
-
-// The scenes this program can open, each once: the run's second name opens the same scene.
-std::vector<std::string> KnownScenes(engine::Engine& core) {
-    std::vector<std::string> names;
-    for (std::string& name : core.scenes().Names()) {
-        if (name != SceneNames::GAME_PLAY_SCENE) names.push_back(std::move(name));
-    }
-    return names;
-}
-
-// Logs every scene change, so a run's log tells which screens it went through.
-class SceneLog {
-  public:
-    explicit SceneLog(engine::Engine& engine) : engine(engine) {}
-    void Check() {
-        const std::string& now = engine.scenes().activeSceneName();
-        if (now == last) return;
-        last = now;
-        engine.log().Write(fmt::format("scene: {}", now));
-    }
-
-  private:
-    engine::Engine& engine;
-    std::string last;
-};
 
 int TakeScreenshot(engine::Engine& core, const GameFlags& flags,
                    const std::filesystem::path& assets) {
@@ -106,40 +82,6 @@ int TakeScreenshot(engine::Engine& core, const GameFlags& flags,
     return EXIT_SUCCESS;
 }
 
-// Points the web API at `url`, or at $DLD_API_URL when the flag was left out; with neither, the
-// built-in address stays.
-void UseApiUrl(engine::Engine& core, platform::WebApiAddresses& addresses, std::string url) {
-    if (const char* fromEnvironment = std::getenv("DLD_API_URL"); url.empty() && fromEnvironment) {
-        url = fromEnvironment;
-    }
-    if (url.empty()) return;
-    if (url.back() != '/') url += '/';
-    addresses.baseUrl = url;
-    core.log().Write(fmt::format("web API: {}", url));
-}
-
-// The gameplay scene in the window with the autopilot as its player, cowries in the profile to
-// revive with, as the headless autoplay run has.
-int AutoplayInWindow(engine::Engine& core, engine::sdl::DesktopPlatform& platform,
-                     std::uint32_t seed) {
-    core.random().InitState(seed);
-    if (!core.LoadSceneNow(SceneNames::GAMEPLAY_SCENE)) return EXIT_FAILURE;
-    if (PlayerData* profile = PlayerData::instance.get())
-        profile->setNoOfCowrie(HeadlessRunOptions{}.cowriesForRevives);
-    Autopilot pilot(core);
-    core.input().SetSource(&pilot);
-    const int exitCode = platform.Run();
-    core.input().SetSource(nullptr);
-    return exitCode;
-}
-
-// Opens the scene the game starts with, or tells the player that no scene has that name.
-bool OpenScene(engine::Engine& core, const std::string& name) {
-    if (core.LoadSceneNow(name)) return true;
-    core.log().Tell(fmt::format("No scene '{}' (--list-scenes names them)", name));
-    return false;
-}
-
 // Why the window would have nowhere to show, or empty when there is a display (SDL would
 // otherwise draw into an invisible offscreen window). A video driver chosen by hand is trusted.
 std::string MissingDisplay() {
@@ -174,7 +116,9 @@ int PlayGame(const GameFlags& flags, std::optional<engine::Engine>& slot,
     logFile->Attach(core.log());
     platform::Services& services =
         platform::Services::Install(core, platform::Services::Desktop(core.paths().dataFolder()));
-    UseApiUrl(core, services.webApi, flags.apiUrl);
+    const char* fromEnvironment = std::getenv("DLD_API_URL");
+    UseApiUrl(core, services.webApi.baseUrl,
+              flags.apiUrl.empty() && fromEnvironment ? fromEnvironment : flags.apiUrl);
     RegisterScenes(core);
     art::ArtGallery::Register(core);
     menupreview::Register(core);
@@ -243,7 +187,13 @@ int PlayGame(const GameFlags& flags, std::optional<engine::Engine>& slot,
         core.log().Tell(fmt::format("The game cannot open its window ({}); try --headless", error));
         return EXIT_FAILURE;
     }
-    if (flags.autoplay) return AutoplayInWindow(core, platform, flags.seed);
+    if (flags.autoplay) {
+        std::unique_ptr<Autopilot> pilot = StartAutoplay(core, flags.seed);
+        if (!pilot) return EXIT_FAILURE;
+        const int exitCode = platform.Run();
+        core.input().SetSource(nullptr);
+        return exitCode;
+    }
     if (!OpenScene(core, firstScene)) return EXIT_FAILURE;
     sceneLog.Check();
     return platform.Run();

@@ -200,7 +200,9 @@ void ShopMenuController::Start() {
             {buttonOsusuMegaPurchase, &ShopMenuController::BuyOsusuMega},
             {buttonWatchAdForAsa, &ShopMenuController::WatchAdForAsa},
         }};
-    for (const auto& [button, handler] : handlers) {
+    for (const auto& [button, entryHandler] : handlers) {
+        // A lambda takes a copy, not the binding itself (older compilers refuse the binding).
+        auto handler = entryHandler;
         if (button) button->AddListener([this, handler] { (this->*handler)(); });
     }
     Update();

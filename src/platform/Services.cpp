@@ -20,11 +20,13 @@ Services::~Services() = default;
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 
-std::unique_ptr<Services> Services::Desktop(const std::filesystem::path& dataFolder) {
+std::unique_ptr<Services> Services::Desktop(
+    const std::filesystem::path& dataFolder,
+    std::function<void(double seconds, std::function<void()> event)> timer) {
     auto services = std::make_unique<Services>();
     services->analytics = std::make_unique<FileAnalytics>(dataFolder);
     services->gameService = std::make_unique<DesktopGameService>(dataFolder);
-    services->advertSdk = std::make_unique<DesktopAdNetwork>(dataFolder);
+    services->advertSdk = std::make_unique<DesktopAdNetwork>(dataFolder, std::move(timer));
     services->store = std::make_unique<DesktopStore>(dataFolder);
     services->secrets = std::make_unique<FileSecretStore>(dataFolder);
     services->shareSheet = std::make_unique<NoShareSheet>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,18 @@ struct Services : engine::ServiceContext {
 
     /// The desktop's services, keeping their files in `dataFolder`: the local player identity,
     /// the analytics log, the secret store, the desktop store and the desktop advert network.
-    static std::unique_ptr<Services> Desktop(const std::filesystem::path& dataFolder);
+    /// `timer`, when given, runs the advert network's events on the program's main loop
+    /// instead of the network's own thread.
+    static std::unique_ptr<Services> Desktop(
+        const std::filesystem::path& dataFolder,
+        std::function<void(double seconds, std::function<void()> event)> timer = {});
+    /// The browser's services (only in the browser build): the desktop's with their files in
+    /// `dataFolder` on the page's persistent storage and the advert network's events through
+    /// `timer` on the page's main loop (a page has no second thread); sharing copies the text
+    /// to the clipboard.
+    static std::unique_ptr<Services> Browser(
+        const std::filesystem::path& dataFolder,
+        std::function<void(double seconds, std::function<void()> event)> timer);
     /// Services that touch no file and no network, for tests: analytics that records the events
     /// (`platform::RecordingAnalytics`), a game service whose sign-in succeeds at once as
     /// "test-player" (`platform::FakeGameService`), a secret store in memory, no advert network,

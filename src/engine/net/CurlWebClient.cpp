@@ -31,21 +31,6 @@ size_t appendToBody(char* data, size_t size, size_t count, void* body) {
     return size * count;
 }
 
-// A header must stay one line with a plain token name, or a value could smuggle in headers of
-// its own.
-bool isSafeHeader(const std::string& name, const std::string& value) {
-    if (name.empty()) {
-        return false;
-    }
-    for (const char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c <= ' ' || c >= 0x7F || c == ':') {
-            return false;
-        }
-    }
-    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
-}
-
 std::shared_ptr<WebRequest> failedRequest(std::string failure) {
     auto request = std::make_shared<WebRequest>();
     request->Fail(std::move(failure));
@@ -104,7 +89,7 @@ std::shared_ptr<WebRequest> CurlWebClient::Start(const std::string& url, const W
         return failedRequest("web client unavailable: libcurl could not start");
     }
     for (const auto& [name, value] : headers) {
-        if (!isSafeHeader(name, value)) {
+        if (!IsSafeHeader(name, value)) {
             return failedRequest("invalid request header");
         }
     }

@@ -41,4 +41,17 @@ std::string EncodeForm(const std::vector<WebField>& form) {
     return body;
 }
 
+bool IsSafeHeader(const std::string& name, const std::string& value) {
+    if (name.empty()) {
+        return false;
+    }
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= ' ' || c >= 0x7F || c == ':') {
+            return false;
+        }
+    }
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
 }  // namespace engine

@@ -53,6 +53,24 @@ std::string LongFrames(const std::vector<double>& times, const std::vector<doubl
 
 }  // namespace
 
+// The frame loop's clock and its figures, from the first frame to the last.
+struct DesktopPlatform::FrameLoop {
+    Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    double seconds(Uint64 from, Uint64 to) const {
+        return static_cast<double>(to - from) / static_cast<double>(ticksPerSecond);
+    }
+    // Where each frame's time goes: the game's frame without its drawing, the drawing calls,
+    // and the swap that waits for the picture to be finished and shown.
+    double frameSeconds = 0.0, drawSeconds = 0.0, showSeconds = 0.0;
+    double drawCalls = 0.0, triangles = 0.0;
+    double period = 1.0 / 60.0;
+    double cpuAtStart = ThreadCpuSeconds();
+    Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    long framesDrawn = 0;
+    std::vector<double> frameTimes, frameProcessorTimes;
+};
+
 DesktopPlatform::DesktopPlatform(Engine& engine) : engine(engine) {}
 
 DesktopPlatform::~DesktopPlatform() {
@@ -125,11 +143,14 @@ void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, bool& running) {
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != window.id()) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (options.backgroundOnFocusLoss)
+                SetBackground(event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             SetBackground(true);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             SetBackground(false);
@@ -146,90 +167,97 @@ void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, bool& running) {
 }
 
 int DesktopPlatform::Run() {
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    auto seconds = [&](Uint64 from, Uint64 to) {
-        return static_cast<double>(to - from) / static_cast<double>(ticksPerSecond);
-    };
-    // Where each frame's time goes: the game's frame without its drawing, the drawing calls, and
-    // the swap that waits for the picture to be finished and shown.
-    double frameSeconds = 0.0, drawSeconds = 0.0, showSeconds = 0.0;
-    double drawCalls = 0.0, triangles = 0.0;
-    engine.SetRenderer([&] {
-        const Uint64 from = SDL_GetPerformanceCounter();
-        renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
-        drawSeconds += seconds(from, SDL_GetPerformanceCounter());
-        drawCalls += renderer.world().stats().drawCalls;
-        triangles += static_cast<double>(renderer.world().stats().triangles);
-    });
-    const double period = 1.0 / std::max(1, window.refreshRate());
-    const double cpuAtStart = ThreadCpuSeconds();
-    const Uint64 start = SDL_GetPerformanceCounter();
-    Uint64 last = start;
-    bool running = true;
-    long framesDrawn = 0;
-    std::vector<double> frameTimes, frameProcessorTimes;
-    while (running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            HandleWindowEvent(event, running);
-            if (!background) input.HandleEvent(event);
-        }
-        if (!running) break;
-        if (background) {
+    BeginFrames();
+    while (true) {
+        const Uint64 passStart = SDL_GetPerformanceCounter();
+        const FrameStep step = StepFrame();
+        if (step == FrameStep::Ended) break;
+        if (step == FrameStep::InBackground) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        Uint64 frameStart = SDL_GetPerformanceCounter();
-        const double cpuAtFrameStart = ThreadCpuSeconds();
-        if (resumeClock) {
-            last = frameStart;
-            resumeClock = false;
-        }
-        double realSeconds = seconds(last, frameStart);
-        last = frameStart;
-        engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
-        input.SetScreen(window.pixelWidth(), window.pixelHeight(), window.pixelsPerPoint());
-        engine.Frame(realSeconds);
-        const Uint64 drawn = SDL_GetPerformanceCounter();
-        window.Present();
-        const Uint64 shown = SDL_GetPerformanceCounter();
-        frameSeconds += seconds(frameStart, drawn);
-        showSeconds += seconds(drawn, shown);
-        if (seconds(start, frameStart) >= 1.0) {
-            frameTimes.push_back(seconds(frameStart, shown) * 1e3);
-            frameProcessorTimes.push_back((ThreadCpuSeconds() - cpuAtFrameStart) * 1e3);
-        }
-        if (framesDrawn == 0 && options.startedAt) {
-            const std::chrono::duration<double, std::milli> since =
-                std::chrono::steady_clock::now() - *options.startedAt;
-            engine.log().Write(
-                fmt::format("First frame shown {:.0f} ms after the program began", since.count()));
-        }
-        ++framesDrawn;
-        if (options.afterFrame) options.afterFrame();
-        if (engine.application().quitRequested()) break;
-        if (options.seconds && seconds(start, SDL_GetPerformanceCounter()) >= *options.seconds)
-            break;
         // Without vsync (or when the swap did not wait) the loop holds the display's rate itself.
-        double spent = seconds(frameStart, SDL_GetPerformanceCounter());
-        if (!options.unpaced && spent < period)
-            SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+        double spent = loop->seconds(passStart, SDL_GetPerformanceCounter());
+        if (!options.unpaced && spent < loop->period)
+            SDL_Delay(static_cast<Uint32>((loop->period - spent) * 1000.0));
     }
+    return EndFrames();
+}
+
+void DesktopPlatform::BeginFrames() {
+    loop = std::make_unique<FrameLoop>();
+    loop->period = 1.0 / std::max(1, window.refreshRate());
+    engine.SetRenderer([this] {
+        const Uint64 from = SDL_GetPerformanceCounter();
+        renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
+        loop->drawSeconds += loop->seconds(from, SDL_GetPerformanceCounter());
+        loop->drawCalls += renderer.world().stats().drawCalls;
+        loop->triangles += static_cast<double>(renderer.world().stats().triangles);
+    });
+}
+
+DesktopPlatform::FrameStep DesktopPlatform::StepFrame() {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleWindowEvent(event, running);
+        if (!background) input.HandleEvent(event);
+    }
+    if (!running) return FrameStep::Ended;
+    if (background) return FrameStep::InBackground;
+    FrameLoop& at = *loop;
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double cpuAtFrameStart = ThreadCpuSeconds();
+    if (resumeClock) {
+        at.last = frameStart;
+        resumeClock = false;
+    }
+    double realSeconds = at.seconds(at.last, frameStart);
+    at.last = frameStart;
+    engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
+    input.SetScreen(window.pixelWidth(), window.pixelHeight(), window.pixelsPerPoint());
+    engine.Frame(realSeconds);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
+    window.Present();
+    const Uint64 shown = SDL_GetPerformanceCounter();
+    at.frameSeconds += at.seconds(frameStart, drawn);
+    at.showSeconds += at.seconds(drawn, shown);
+    if (at.seconds(at.start, frameStart) >= 1.0) {
+        at.frameTimes.push_back(at.seconds(frameStart, shown) * 1e3);
+        at.frameProcessorTimes.push_back((ThreadCpuSeconds() - cpuAtFrameStart) * 1e3);
+    }
+    if (at.framesDrawn == 0 && options.startedAt) {
+        const std::chrono::duration<double, std::milli> since =
+            std::chrono::steady_clock::now() - *options.startedAt;
+        engine.log().Write(
+            fmt::format("First frame shown {:.0f} ms after the program began", since.count()));
+    }
+    ++at.framesDrawn;
+    if (options.afterFrame) options.afterFrame();
+    if (engine.application().quitRequested()) return FrameStep::Ended;
+    if (options.seconds && at.seconds(at.start, SDL_GetPerformanceCounter()) >= *options.seconds)
+        return FrameStep::Ended;
+    return FrameStep::Drawn;
+}
+
+int DesktopPlatform::EndFrames() {
     engine.SetRenderer(nullptr);
-    const double played = seconds(start, SDL_GetPerformanceCounter());
-    const double cpu = ThreadCpuSeconds() - cpuAtStart;
+    const FrameLoop& at = *loop;
+    const double played = at.seconds(at.start, SDL_GetPerformanceCounter());
+    const double cpu = ThreadCpuSeconds() - at.cpuAtStart;
     const GlWorldRenderer::Stats& lastDrawn = renderer.world().stats();
-    const double frames = static_cast<double>(std::max(1L, framesDrawn));
+    const double frames = static_cast<double>(std::max(1L, at.framesDrawn));
     engine.log().Write(fmt::format(
         "{} frames in {:.1f} s ({:.1f} per second); per frame {:.2f} ms of game, {:.2f} ms of "
         "drawing calls, {:.2f} ms showing, {:.2f} ms of the main thread's processor time; {:.0f} "
         "draw calls and {:.0f} triangles of the scene on average; the last drew {} meshes, {} "
         "triangles, culled {}",
-        framesDrawn, played, played > 0.0 ? static_cast<double>(framesDrawn) / played : 0.0,
-        (frameSeconds - drawSeconds) * 1e3 / frames, drawSeconds * 1e3 / frames,
-        showSeconds * 1e3 / frames, cpu * 1e3 / frames, drawCalls / frames, triangles / frames,
-        lastDrawn.drawCalls, lastDrawn.triangles, lastDrawn.culled));
-    engine.log().Write(LongFrames(frameTimes, frameProcessorTimes));
+        at.framesDrawn, played, played > 0.0 ? static_cast<double>(at.framesDrawn) / played : 0.0,
+        (at.frameSeconds - at.drawSeconds) * 1e3 / frames, at.drawSeconds * 1e3 / frames,
+        at.showSeconds * 1e3 / frames, cpu * 1e3 / frames, at.drawCalls / frames,
+        at.triangles / frames, lastDrawn.drawCalls, lastDrawn.triangles, lastDrawn.culled));
+    engine.log().Write(LongFrames(at.frameTimes, at.frameProcessorTimes));
+    loop.reset();
     return 0;
 }
 

@@ -35,6 +35,9 @@ struct DesktopOptions {
     /// Draws frames as fast as the machine goes instead of at the display's rate (benchmarks;
     /// the window should then open without vsync).
     bool unpaced = false;
+    /// Whether losing the keyboard's focus sends the game to the background, as a hidden or
+    /// minimised window does (a page in a visible tab plays on).
+    bool backgroundOnFocusLoss = true;
     /// When the program began, for the log line that tells when the first frame was shown.
     std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
@@ -56,6 +59,16 @@ class DesktopPlatform {
     /// Runs frames at the display's rate until the window closes, the game quits or the time is
     /// up; returns the process exit code.
     int Run();
+
+    /// What one pass of the frame loop did.
+    enum class FrameStep { Drawn, InBackground, Ended };
+    /// The frame loop one pass at a time, for a host that owns the loop itself (the browser
+    /// calls the game once per animation frame): BeginFrames once, StepFrame for every pass
+    /// (it never waits: in the background it returns at once), EndFrames once, which logs the
+    /// figures and returns the exit code.
+    void BeginFrames();
+    FrameStep StepFrame();
+    int EndFrames();
     /// Plays `seconds` of the loaded scene in fixed sixtieths of a second (or fewer: up to the
     /// frame after `shown` first returns true), draws the last frame at `width` × `height` pixels
     /// off screen and writes it to `file` as PNG; false with the reason.
@@ -66,6 +79,7 @@ class DesktopPlatform {
     static constexpr double FIXED_FRAME = 1.0 / 60.0;
 
   private:
+    struct FrameLoop;
     void HandleWindowEvent(const SDL_Event& event, bool& running);
     void SetBackground(bool inBackground);
 
@@ -77,6 +91,7 @@ class DesktopPlatform {
     SdlAudioOutput* audio = nullptr;
     bool background = false;
     bool resumeClock = false;
+    std::unique_ptr<FrameLoop> loop;
 };
 
 }  // namespace engine::sdl

@@ -28,7 +28,7 @@ constexpr int ADVERT_SORTING_ORDER = 950;
 
 }  // namespace
 
-struct DesktopAdNetwork::Shared {
+struct DesktopAdNetwork::Shared : std::enable_shared_from_this<Shared> {
     struct Delivery {
         Clock::time_point due;
         std::function<void()> event;
@@ -40,10 +40,18 @@ struct DesktopAdNetwork::Shared {
     bool delivering = false;
     bool stopping = false;
     Settings settings;
+    MainLoopTimer timer;
     std::mt19937 draw{std::random_device{}()};
 
     // Queues an event for the network's thread, after `delay` seconds.
     void Deliver(double delay, std::function<void()> event) {
+        if (timer) {
+            // Dropped with the network, as the thread's queue is.
+            timer(std::max(0.0, delay), [network = weak_from_this(), event = std::move(event)] {
+                if (auto live = network.lock(); live && !live->stopping) event();
+            });
+            return;
+        }
         std::lock_guard guard(lock);
         Clock::time_point due =
             Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -211,8 +219,12 @@ class DesktopAdNetwork::DesktopAd : public RewardedAd {
     std::shared_ptr<std::atomic<int>> state;
 };
 
-DesktopAdNetwork::DesktopAdNetwork(const std::filesystem::path& dataFolder)
-    : DesktopAdNetwork(ReadSettings(dataFolder)) {}
+DesktopAdNetwork::DesktopAdNetwork(const std::filesystem::path& dataFolder, MainLoopTimer timer)
+    : shared(std::make_shared<Shared>()) {
+    shared->settings = ReadSettings(dataFolder);
+    shared->timer = std::move(timer);
+    if (!shared->timer) Start();
+}
 
 DesktopAdNetwork::DesktopAdNetwork(Settings settings) : shared(std::make_shared<Shared>()) {
     shared->settings = settings;
@@ -227,7 +239,7 @@ DesktopAdNetwork::~DesktopAdNetwork() {
         shared->stopping = true;
         shared->changed.notify_all();
     }
-    network.join();
+    if (network.joinable()) network.join();
 }
 
 void DesktopAdNetwork::Start() {
@@ -241,6 +253,7 @@ std::unique_ptr<RewardedAd> DesktopAdNetwork::CreateRewardedAd(std::string_view)
 }
 
 void DesktopAdNetwork::Flush() {
+    if (shared->timer) return;
     std::unique_lock guard(shared->lock);
     shared->changed.wait(guard, [&] {
         return !shared->delivering &&

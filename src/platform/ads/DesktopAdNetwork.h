@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,7 +16,8 @@ namespace platform {
 /// and a close button, and pays its reward when it is closed after the countdown has run out
 /// (closing earlier pays nothing). "advert-settings.json" in the data folder holds the fill rate,
 /// the share of shows that fail, the load delay and the countdown (written with the defaults
-/// when missing).
+/// when missing). Where a program has no second thread (the browser), the events come through
+/// the program's own main loop instead.
 class DesktopAdNetwork : public RewardedAdSdk {
   public:
     /// The settings file's name.
@@ -33,8 +35,12 @@ class DesktopAdNetwork : public RewardedAdSdk {
         double countdownSeconds = 5.0;
     };
 
-    /// A network with its settings read from (or written to) `dataFolder`.
-    explicit DesktopAdNetwork(const std::filesystem::path& dataFolder);
+    /// Runs `event` on the program's main loop after `seconds`.
+    using MainLoopTimer = std::function<void(double seconds, std::function<void()> event)>;
+
+    /// A network with its settings read from (or written to) `dataFolder`, delivering its events
+    /// on a thread of its own, or through `timer` when one is given.
+    explicit DesktopAdNetwork(const std::filesystem::path& dataFolder, MainLoopTimer timer = {});
     /// A network with the given settings (tests).
     explicit DesktopAdNetwork(Settings settings);
     ~DesktopAdNetwork() override;
@@ -42,7 +48,7 @@ class DesktopAdNetwork : public RewardedAdSdk {
     void Initialize(std::string_view appId) override;
     std::unique_ptr<RewardedAd> CreateRewardedAd(std::string_view adUnitId) override;
 
-    /// Waits until every event due so far has been delivered (tests).
+    /// Waits until every event due so far has been delivered (tests; at once with a timer).
     void Flush();
     /// The settings in use.
     Settings settings() const;

@@ -1,0 +1,19 @@
+#include "platform/share/BrowserShareSheet.h"
+
+#include <emscripten.h>
+
+namespace platform {
+
+void BrowserShareSheet::Share(const ShareRequest& request) {
+    const std::string text =
+        request.subject.empty() ? request.text : request.subject + "\n" + request.text;
+    // The clipboard may refuse (no permission, the page not focused): nothing else is lost.
+    EM_ASM(
+        {
+            const text = UTF8ToString($0);
+            if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+        },
+        text.c_str());
+}
+
+}  // namespace platform
