@@ -9,7 +9,11 @@ if(NOT EXISTS "${DLD_WEB_SDL_PREFIX}/lib/libSDL2.a")
 endif()
 
 # A page has one thread; WebAssembly's own exceptions carry the game's faults to its handlers.
-add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine
+# The tasks' coroutines hand over to each other by tail calls, which this compiler makes only
+# with WebAssembly's tail-call feature; its own tail calls of ordinary calls are kept off, since
+# it gets those wrong for arguments passed by value (a vec4 colour arrived garbled).
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls
+                    -Wno-deprecated-experimental-coroutine
                     -Wno-dollar-in-identifier-extension)
 add_link_options(-fwasm-exceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2
                  -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0 -sENVIRONMENT=web

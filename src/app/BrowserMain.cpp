@@ -17,7 +17,7 @@
 #include "app/GameFlags.h"
 #include "app/GameStart.h"
 #include "app/LogFile.h"
-#include "autopilot/Autopilot.h"
+#include "autopilot/SessionPilot.h"
 #include "content/SceneCatalog.h"
 #include "content/art/AppPictures.h"
 #include "content/art/ArtGallery.h"
@@ -33,6 +33,8 @@ namespace {
 // packs the fonts here.
 constexpr const char* DATA_FOLDER = "/data";
 constexpr const char* ASSET_FOLDER = "/assets";
+// How long an autoplayed page's run lasts when --seconds does not say.
+constexpr double AUTOPLAY_RUN_SECONDS = 60.0;
 
 // A text the page's script made with malloc, as a string.
 std::string TakeText(char* text) {
@@ -52,7 +54,8 @@ void Later(double seconds, std::function<void()> event) {
     auto* pending = new std::function<void()>(std::move(event));
     emscripten_async_call(
         [](void* argument) {
-            std::unique_ptr<std::function<void()>> due(static_cast<std::function<void()>*>(argument));
+            std::unique_ptr<std::function<void()>> due(
+                static_cast<std::function<void()>*>(argument));
             (*due)();
         },
         pending, static_cast<int>(seconds * 1000.0));
@@ -65,7 +68,7 @@ void OpenInNewTab(const std::string& url) {
 // The page's storage takes what the game wrote (pre.js writes through after every change),
 // then the page opens afresh: a web page cannot close, so quitting returns to sign-in.
 void ReturnToSignIn() {
-    EM_ASM({ Module.persistThen(() => location.reload()); });
+    EM_ASM({ Module.persistThen(function() { location.reload(); }); });
 }
 
 // One game in the page: made once, kept for as long as the page lives.
@@ -74,7 +77,6 @@ class BrowserGame {
     explicit BrowserGame(const GameFlags& flags) : flags(flags) {}
 
     int Start() {
-        const auto pageStart = std::chrono::steady_clock::now();
         engine::EngineConfig config;
         config.dataFolder = flags.dataFolder.empty() ? DATA_FOLDER : flags.dataFolder;
         config.echoLog = false;
@@ -101,8 +103,11 @@ class BrowserGame {
         options.window.gles = true;
         options.fontFolder = assets / "fonts";
         options.pictures = art::AppPictures::Find;
-        options.seconds = flags.seconds;
-        options.startedAt = pageStart;
+        // An autoplayed page plays its session on: --seconds is then the length of its run.
+        if (!flags.autoplay) options.seconds = flags.seconds;
+        // The page's clock starts at zero when the page opened.
+        options.startedAt = std::chrono::steady_clock::time_point{};
+        options.startedWhat = "the page opened";
         options.backgroundOnFocusLoss = false;
         options.afterFrame = [this] { sceneLog->Check(); };
         sceneLog.emplace(core);
@@ -112,11 +117,13 @@ class BrowserGame {
             core.log().Tell(fmt::format("The game cannot draw in this page ({})", error));
             return EXIT_FAILURE;
         }
-        if (flags.autoplay) {
-            pilot = StartAutoplay(core, flags.seed);
-            if (!pilot) return EXIT_FAILURE;
-        } else if (!OpenScene(core, flags.scene.empty() ? std::string(FIRST_SCENE) : flags.scene)) {
+        if (!OpenScene(core, flags.scene.empty() ? std::string(FIRST_SCENE) : flags.scene))
             return EXIT_FAILURE;
+        if (flags.autoplay) {
+            core.random().InitState(flags.seed);
+            pilot =
+                std::make_unique<SessionPilot>(core, flags.seconds.value_or(AUTOPLAY_RUN_SECONDS));
+            core.input().SetSource(pilot.get());
         }
         sceneLog->Check();
         platform->BeginFrames();
@@ -147,7 +154,7 @@ class BrowserGame {
     std::optional<engine::Engine> slot;
     std::optional<SceneLog> sceneLog;
     std::optional<engine::sdl::DesktopPlatform> platform;
-    std::unique_ptr<Autopilot> pilot;
+    std::unique_ptr<SessionPilot> pilot;
 };
 
 }  // namespace
@@ -168,7 +175,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The game stopped on a fault: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    emscripten_set_main_loop_arg([](void* page) { static_cast<BrowserGame*>(page)->Frame(); },
-                                 game, 0, false);
+    emscripten_set_main_loop_arg([](void* page) { static_cast<BrowserGame*>(page)->Frame(); }, game,
+                                 0, false);
     return EXIT_SUCCESS;
 }

@@ -38,8 +38,8 @@ FetchWebClient::~FetchWebClient() {
     Shutdown();
 }
 
-std::shared_ptr<WebRequest> FetchWebClient::Post(const std::string& url,
-                                                 std::vector<WebField> form, WebHeaders headers) {
+std::shared_ptr<WebRequest> FetchWebClient::Post(const std::string& url, std::vector<WebField> form,
+                                                 WebHeaders headers) {
     return Start("POST", url, headers, EncodeForm(form));
 }
 
@@ -93,8 +93,8 @@ void FetchWebClient::Answered(emscripten_fetch_t* fetch) {
     // An HTTP error status is a reply like any other: its body goes to the caller. Status 0 is
     // the browser's word for a request that got no reply at all.
     if (fetch->status > 0 && fetch->status < 600) {
-        transfer->request->Complete(fetch->status,
-                                    std::string(fetch->data, static_cast<std::size_t>(fetch->numBytes)));
+        transfer->request->Complete(
+            fetch->status, std::string(fetch->data, static_cast<std::size_t>(fetch->numBytes)));
     } else {
         transfer->request->Fail(fetch->statusText[0] != '\0'
                                     ? std::string("network error: ") + fetch->statusText

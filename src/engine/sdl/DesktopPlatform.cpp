@@ -74,6 +74,7 @@ struct DesktopPlatform::FrameLoop {
 DesktopPlatform::DesktopPlatform(Engine& engine) : engine(engine) {}
 
 DesktopPlatform::~DesktopPlatform() {
+    if (watching) SDL_DelEventWatch(WatchWindow, this);
     engine.SetRenderer(nullptr);
     engine.input().SetSource(nullptr);
     // The engine outlives the platform; its sources go back to the silent output.
@@ -99,6 +100,10 @@ bool DesktopPlatform::Open(const DesktopOptions& chosen, std::string& error) {
     }
     engine.input().SetSource(&input);
     engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
+    // Going away is heard as it happens: a browser sends no frame to a hidden page, so waiting
+    // for the next frame's events would leave its run and its sounds going meanwhile.
+    SDL_AddEventWatch(WatchWindow, this);
+    watching = true;
     if (!options.silent) {
         std::string audioError;
         std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::Open(audioError);
@@ -140,30 +145,34 @@ void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, bool& running) {
     }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         window.ToggleFullscreen();
-    if (event.type != SDL_WINDOWEVENT || event.window.windowID != window.id()) return;
-    switch (event.window.event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window.id() &&
+        event.window.event == SDL_WINDOWEVENT_EXPOSED && background) {
+        renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
+        window.Present();
+    }
+}
+
+int DesktopPlatform::WatchWindow(void* self, SDL_Event* event) {
+    auto& platform = *static_cast<DesktopPlatform*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != platform.window.id()) return 1;
+    switch (event->window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (options.backgroundOnFocusLoss)
-                SetBackground(event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+            if (platform.options.backgroundOnFocusLoss)
+                platform.SetBackground(event->window.event == SDL_WINDOWEVENT_FOCUS_LOST);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            SetBackground(true);
+            platform.SetBackground(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            SetBackground(false);
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            if (background) {
-                renderer.Draw(engine, window.pixelWidth(), window.pixelHeight());
-                window.Present();
-            }
+            platform.SetBackground(false);
             break;
         default:
             break;
     }
+    return 1;
 }
 
 int DesktopPlatform::Run() {
@@ -229,8 +238,8 @@ DesktopPlatform::FrameStep DesktopPlatform::StepFrame() {
     if (at.framesDrawn == 0 && options.startedAt) {
         const std::chrono::duration<double, std::milli> since =
             std::chrono::steady_clock::now() - *options.startedAt;
-        engine.log().Write(
-            fmt::format("First frame shown {:.0f} ms after the program began", since.count()));
+        engine.log().Write(fmt::format("First frame shown {:.0f} ms after {}", since.count(),
+                                       options.startedWhat));
     }
     ++at.framesDrawn;
     if (options.afterFrame) options.afterFrame();

@@ -40,6 +40,8 @@ struct DesktopOptions {
     bool backgroundOnFocusLoss = true;
     /// When the program began, for the log line that tells when the first frame was shown.
     std::optional<std::chrono::steady_clock::time_point> startedAt;
+    /// What `startedAt` marks, as that line names it.
+    std::string startedWhat = "the program began";
 };
 
 /// The desktop around an engine: the window and its frame loop, the OpenGL renderer, the sound
@@ -81,6 +83,8 @@ class DesktopPlatform {
   private:
     struct FrameLoop;
     void HandleWindowEvent(const SDL_Event& event, bool& running);
+    /// Hears the window go to the background and come back as SDL learns of it.
+    static int WatchWindow(void* self, SDL_Event* event);
     void SetBackground(bool inBackground);
 
     Engine& engine;
@@ -92,6 +96,7 @@ class DesktopPlatform {
     bool background = false;
     bool resumeClock = false;
     std::unique_ptr<FrameLoop> loop;
+    bool watching = false;
 };
 
 }  // namespace engine::sdl

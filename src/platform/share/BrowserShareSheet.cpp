@@ -8,10 +8,11 @@ void BrowserShareSheet::Share(const ShareRequest& request) {
     const std::string text =
         request.subject.empty() ? request.text : request.subject + "\n" + request.text;
     // The clipboard may refuse (no permission, the page not focused): nothing else is lost.
+    // (No arrow functions in the page's script here: the formatter splits their "=>".)
     EM_ASM(
         {
             const text = UTF8ToString($0);
-            if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+            if (navigator.clipboard) navigator.clipboard.writeText(text).catch(function(){});
         },
         text.c_str());
 }
