@@ -2,13 +2,14 @@
 #include <libpq-fe.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "ServerTestSupport.h"
-#include "server/log/ServerLog.h"
 #include "server/store/StoreFactory.h"
 #include "server/store/sqlite/SqliteStore.h"
 
@@ -17,35 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// Collects the server's log lines while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        ServerLog::SetSink([lines = lines](std::string_view line) {
-            std::lock_guard lock(*mutex());
-            lines->emplace_back(line);
-        });
-    }
-    ~LogCapture() { ServerLog::SetSink({}); }
-
-    bool Holds(std::string_view text) const {
-        std::lock_guard lock(*mutex());
-        for (const auto& line : *lines) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    static std::mutex* mutex() {
-        static std::mutex shared;
-        return &shared;
-    }
-    std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
-};
 
 class SqliteFaultTest : public ::testing::Test {
   protected:
@@ -81,8 +53,37 @@ TEST_F(SqliteFaultTest, AFirstStartLeavesAMarkerAndAMissingDatabaseIsAnError) {
     EXPECT_EQ(fresh->FindPlayer("anyone", stored), StoreStatus::NotFound);
 }
 
-TEST_F(SqliteFaultTest, WritesStopWhenTheFileIsDeletedWhileServing) {
-    LogCapture log;
+// What becomes of the database file while the server runs: each leaves the server's writer on a
+// file that is no longer the database (and a replacement is a whole database of its own, as a
+// backup put back would be).
+struct FileLoss {
+    const char* name;
+    void (*apply)(const TestDatabase& database, const std::string& path);
+    bool leavesAFileThere;
+};
+
+const FileLoss FILE_LOSSES[] = {
+    {"Deleted", [](const TestDatabase&, const std::string& path) { fs::remove(path); }, false},
+    {"MovedAway",
+     [](const TestDatabase&, const std::string& path) { fs::rename(path, path + ".moved"); },
+     false},
+    {"Replaced",
+     [](const TestDatabase& database, const std::string& path) {
+         database.Query(fmt::format("VACUUM INTO '{}.backup'", path));
+         fs::rename(path + ".backup", path);
+     },
+     true},
+};
+
+void PrintTo(const FileLoss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+class SqliteFileLossTest : public SqliteFaultTest,
+                           public ::testing::WithParamInterface<FileLoss> {};
+
+TEST_P(SqliteFileLossTest, WritesAreRefusedOnceTheFileIsGone) {
+    ServerLogCapture log;
     std::string error;
     auto store = Open(false, error);
     ASSERT_TRUE(store) << error;
@@ -90,20 +91,31 @@ TEST_F(SqliteFaultTest, WritesStopWhenTheFileIsDeletedWhileServing) {
     auto record = NewRecord("kept", "x");
     auto secret = CreatePlayer(server.client, record);
 
-    fs::remove(path);
+    GetParam().apply(*database, path);
     record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = 9;
-    auto update = server.client.Post("player_update.php", RecordBody(record), secret);
-    EXPECT_EQ(update.status, 500);
-    EXPECT_FALSE(LooksAccepted(update.body)) << update.body;
-    auto score = server.client.Post("highscore_update_fetch_two.php",
-                                    ScoreBody("kept", "x", "0", "5"), secret);
-    EXPECT_EQ(score.status, 500);
-    auto newPlayer = server.client.Post("player_create.php", RecordBody(NewRecord("new", "y")));
-    EXPECT_FALSE(LooksAccepted(newPlayer.body)) << newPlayer.body;
+    struct Write {
+        const char* endpoint;
+        std::string body;
+        std::string secret;
+    };
+    const Write writes[] = {
+        {"player_update.php", RecordBody(record), secret},
+        {"highscore_update_fetch_two.php", ScoreBody("kept", "x", "0", "5"), secret},
+        {"player_create.php", RecordBody(NewRecord("new", "y")), ""},
+    };
+    for (const auto& write : writes) {
+        auto reply = server.client.Post(write.endpoint, write.body, write.secret);
+        EXPECT_EQ(reply.status, 500) << write.endpoint << ": " << reply.body;
+        EXPECT_FALSE(LooksAccepted(reply.body)) << write.endpoint << ": " << reply.body;
+    }
     EXPECT_TRUE(log.Holds("has been moved, replaced or deleted"));
-    EXPECT_FALSE(fs::exists(path)) << "no reader made a new, empty database";
+    EXPECT_EQ(fs::exists(path), GetParam().leavesAFileThere)
+        << "no reader made a new, empty database";
     EXPECT_EQ(server.client.Get("daily_reward_timer.php").status, 200) << "the server goes on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Losses, SqliteFileLossTest, ::testing::ValuesIn(FILE_LOSSES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Runs `command` and tells whether it succeeded.
 bool RunCommand(const std::string& command) {
@@ -188,47 +200,100 @@ class OwnPostgres {
     std::string url;
 };
 
-TEST(PostgresHangTest, AStoppedDatabaseIsAnswered503InTimeAndServingResumesAfter) {
-    OwnPostgres postgres;
-    if (postgres.getUrl().empty()) {
-        const char* allow = std::getenv("DLD_ALLOW_NO_PG");
-        if (allow && std::string_view(allow) == "1") {
-            GTEST_SKIP() << "no PostgreSQL server could be started and DLD_ALLOW_NO_PG=1";
+// A server over a PostgreSQL of the test's own, which the test stops.
+class PostgresHangTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (postgres.getUrl().empty()) {
+            const char* allow = std::getenv("DLD_ALLOW_NO_PG");
+            if (allow && std::string_view(allow) == "1") {
+                GTEST_SKIP() << "no PostgreSQL server could be started and DLD_ALLOW_NO_PG=1";
+            }
+            FAIL()
+                << "could not start a PostgreSQL server of the test's own (scripts/pg-throwaway)";
         }
-        FAIL() << "could not start a PostgreSQL server of the test's own (scripts/pg-throwaway)";
     }
-    LogCapture log;
-    std::string error;
-    auto store = OpenStore(postgres.getUrl(), "", {.poolSize = 2, .timeout = 1000ms}, error);
-    ASSERT_TRUE(store) << error;
-    TestServer server(*store);
+
+    // Starts the server over a pool of two connections whose every wait ends after `timeout`.
+    void StartServer(std::chrono::milliseconds timeout) {
+        std::string error;
+        store = OpenStore(postgres.getUrl(), "", {.poolSize = 2, .timeout = timeout}, error);
+        ASSERT_TRUE(store) << error;
+        server = std::make_unique<TestServer>(*store);
+    }
+
+    ServerLogCapture log;
+    OwnPostgres postgres;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<TestServer> server;
+};
+
+TEST_F(PostgresHangTest, AStoppedDatabaseIsAnswered503InTimeAndServingResumesAfter) {
+    ASSERT_NO_FATAL_FAILURE(StartServer(1000ms));
     auto record = NewRecord("hung", "x");
-    auto secret = CreatePlayer(server.client, record);
+    auto secret = CreatePlayer(server->client, record);
 
     postgres.Signal(SIGSTOP);
     for (int i = 0; i < 2; ++i) {
         auto started = std::chrono::steady_clock::now();
-        auto update = server.client.Post("player_update.php", RecordBody(record), secret);
+        auto update = server->client.Post("player_update.php", RecordBody(record), secret);
         EXPECT_EQ(update.status, 503) << update.body;
         EXPECT_TRUE(update.body.starts_with("Error: ")) << update.body;
         EXPECT_LT(std::chrono::steady_clock::now() - started, 15s)
             << "answered within the deadlines, not when the database wakes";
-        auto list = server.client.Post("leaderboard_two.php", ListBody(""));
+        auto list = server->client.Post("leaderboard_two.php", ListBody(""));
         EXPECT_EQ(list.status, 503) << list.body;
     }
-    EXPECT_EQ(server.client.Get("daily_reward_timer.php").status, 200)
+    EXPECT_EQ(server->client.Get("daily_reward_timer.php").status, 200)
         << "what needs no database is served meanwhile";
 
     postgres.Signal(SIGCONT);
     record.numbers[RecordSlot(RecordNumber::NoOfAsa)] = 3;
     HttpReply resumed;
     for (int i = 0; i < 20 && resumed.status != 200; ++i) {
-        resumed = server.client.Post("player_update.php", RecordBody(record), secret);
+        resumed = server->client.Post("player_update.php", RecordBody(record), secret);
     }
     EXPECT_EQ(resumed.status, 200) << resumed.body;
-    auto stored = ReadBack(server.client, record, secret);
+    auto stored = ReadBack(server->client, record, secret);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->numbers[RecordSlot(RecordNumber::NoOfAsa)], 3);
+}
+
+// Requests stuck on the stopped database hold both pooled connections; one more waits for a
+// connection only until the deadline, not until they let go.
+TEST_F(PostgresHangTest, WaitingForAPooledConnectionHasADeadline) {
+    ASSERT_NO_FATAL_FAILURE(StartServer(500ms));
+    auto record = NewRecord("pooled", "x");
+    auto secret = CreatePlayer(server->client, record);
+    auto update = [&] {
+        return server->client.Post("player_update.php", RecordBody(record), secret);
+    };
+
+    postgres.Signal(SIGSTOP);
+    // Two updates at once time out on both connections, so that each later use of one first
+    // connects again, which takes the connect timeout (2 s, four times the wait for a connection).
+    auto twoAtOnce = [&] {
+        std::vector<std::future<HttpReply>> replies;
+        for (int i = 0; i < 2; ++i) {
+            replies.push_back(std::async(std::launch::async, update));
+        }
+        return replies;
+    };
+    for (auto& reply : twoAtOnce()) {
+        EXPECT_EQ(reply.get().status, 503);
+    }
+    auto holding = twoAtOnce();
+    std::this_thread::sleep_for(200ms);  // for both to take their connection
+    auto waiting = update();
+    EXPECT_EQ(waiting.status, 503) << waiting.body;
+    EXPECT_TRUE(waiting.body.starts_with("Error: ")) << waiting.body;
+    EXPECT_TRUE(std::ranges::all_of(holding, [](auto& reply) {
+        return reply.wait_for(0s) == std::future_status::timeout;
+    })) << "answered before the requests that hold the connections";
+    for (auto& reply : holding) {
+        EXPECT_EQ(reply.get().status, 503);
+    }
+    EXPECT_TRUE(log.Holds("no connection came free")) << "it was the wait that ended it";
 }
 
 class PostgresFaultTest : public BackendTest {};

@@ -20,6 +20,7 @@ class HttpEdgeTest : public ::testing::Test {
         server = std::make_unique<TestServer>(*store);
     }
 
+    ServerLogCapture log;
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<Store> store;
     std::unique_ptr<TestServer> server;
@@ -54,15 +55,27 @@ TEST_F(HttpEdgeTest, WrongMethodsAndUnknownPathsGetShortRefusals) {
 }
 
 TEST_F(HttpEdgeTest, FormEndpointsWantAFormBody) {
-    auto reply = server->client.Send("POST", "/apis/leaderboard_two.php", "application/json",
-                                     "{\"player_id\":\"x\"}");
-    EXPECT_EQ(reply.status, 415);
-    EXPECT_FALSE(LooksAccepted(reply.body));
-    auto withCharset =
-        server->client.Send("POST", "/apis/leaderboard_two.php",
-                            "application/x-www-form-urlencoded; charset=utf-8", "player_id=x");
-    EXPECT_EQ(withCharset.status, 200);
-    EXPECT_EQ(withCharset.body, "Success");
+    struct Case {
+        const char* contentType;
+        int status;
+    };
+    const Case cases[] = {
+        {"application/x-www-form-urlencoded", 200},
+        {"application/x-www-form-urlencoded; charset=utf-8", 200},
+        {"Application/X-WWW-Form-URLencoded", 200},
+        {"APPLICATION/X-WWW-FORM-URLENCODED;charset=UTF-8", 200},
+        {"application/json", 415},
+        {"text/plain", 415},
+        {"application/x-www-form-urlencodedx", 415},
+        {"multipart/form-data; boundary=x", 415},
+    };
+    for (const auto& c : cases) {
+        auto reply =
+            server->client.Send("POST", "/apis/leaderboard_two.php", c.contentType, "player_id=x");
+        EXPECT_EQ(reply.status, c.status) << c.contentType << ": " << reply.body;
+        EXPECT_EQ(LooksAccepted(reply.body), c.status == 200)
+            << c.contentType << ": " << reply.body;
+    }
 }
 
 TEST_F(HttpEdgeTest, OversizedBodiesAreRefusedAndChangeNothing) {

@@ -33,6 +33,7 @@ class HttpLimitsTest : public ::testing::Test {
 
     int port() const { return server->http.getPort(); }
 
+    ServerLogCapture log;
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<Store> store;
     std::unique_ptr<TestServer> server;

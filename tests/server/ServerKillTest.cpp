@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -138,14 +139,17 @@ TEST_P(ServerKillTest, EveryAnsweredPostSurvivesAStopUnderLoad) {
     EveryAnsweredPostSurvives(SIGTERM);
 }
 
-TEST_P(ServerKillTest, StopsCleanlyOnSigterm) {
-    ServerProcess server;
-    std::string error;
-    ASSERT_TRUE(server.Start(ServerArgs(), error)) << error;
-    EXPECT_EQ(TestClient(server.getPort()).Get("daily_reward_timer.php").status, 200);
-    server.Signal(SIGTERM);
-    int status = server.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+TEST_P(ServerKillTest, StopsCleanlyOnSigtermAndSigint) {
+    for (int stopSignal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sigabbrev_np(stopSignal));
+        ServerProcess server;
+        std::string error;
+        ASSERT_TRUE(server.Start(ServerArgs(), error)) << error;
+        EXPECT_EQ(TestClient(server.getPort()).Get("daily_reward_timer.php").status, 200);
+        server.Signal(stopSignal);
+        int status = server.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerKillTest,

@@ -10,11 +10,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "server/auth/PlayerSecret.h"
@@ -25,14 +27,46 @@
 namespace dld::server::test {
 namespace {
 
-std::vector<std::string>& MadeSecrets() {
-    static std::vector<std::string> secrets;
+// Every secret a test has sent, for the log scans.
+std::set<std::string>& SentSecrets() {
+    static std::set<std::string> secrets;
     return secrets;
 }
 
-std::mutex& MadeSecretsMutex() {
+std::mutex& SentSecretsMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+// A secret is 64 characters; the shorter words of an Authorization field (its scheme, "short")
+// are no secrets, and a line that holds one of them leaks nothing.
+constexpr std::size_t SHORTEST_SECRET = 32;
+
+void RememberSecret(std::string_view secret) {
+    if (secret.empty()) {
+        return;
+    }
+    std::lock_guard lock(SentSecretsMutex());
+    SentSecrets().emplace(secret);
+}
+
+// Keeps every word of an Authorization field's value that is long enough to be a secret, however
+// the field is spelled (a test sends malformed ones on purpose).
+void RememberAuthorization(std::string_view value) {
+    for (const auto& word : Split(value, ' ')) {
+        if (word.size() >= SHORTEST_SECRET) {
+            RememberSecret(word);
+        }
+    }
+}
+
+// The same for the Authorization fields written out in raw request bytes.
+void RememberAuthorizationsIn(std::string_view bytes) {
+    constexpr std::string_view FIELD = "Authorization:";
+    for (auto at = bytes.find(FIELD); at != std::string_view::npos; at = bytes.find(FIELD, at)) {
+        at += FIELD.size();
+        RememberAuthorization(bytes.substr(at, bytes.find("\r\n", at) - at));
+    }
 }
 
 std::string RandomSuffix() {
@@ -197,9 +231,13 @@ HttpReply TestClient::Send(std::string_view method, std::string_view path,
         request.set_header("Content-Type", std::string(contentType));
     }
     if (!secret.empty()) {
+        RememberSecret(secret);
         request.set_header("Authorization", fmt::format("Bearer {}", secret));
     }
     for (const auto& [name, value] : headers) {
+        if (name == "Authorization") {
+            RememberAuthorization(value);
+        }
         request.set_header(name, value);
     }
     auto result = client.send(request);
@@ -228,6 +266,7 @@ RawConnection::~RawConnection() {
 }
 
 bool RawConnection::Send(std::string_view bytes) {
+    RememberAuthorizationsIn(bytes);
     while (!bytes.empty() && !closed) {
         char chunk[4096];
         auto got = ::recv(socket, chunk, sizeof chunk, MSG_DONTWAIT);
@@ -363,9 +402,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 void ExpectNoSecretIn(const std::vector<std::string>& log, std::string_view where) {
-    std::lock_guard lock(MadeSecretsMutex());
+    std::lock_guard lock(SentSecretsMutex());
     for (const auto& line : log) {
-        for (const auto& secret : MadeSecrets()) {
+        for (const auto& secret : SentSecrets()) {
             EXPECT_EQ(line.find(secret), std::string::npos)
                 << where << " logged a secret: " << line;
         }
@@ -374,10 +413,6 @@ void ExpectNoSecretIn(const std::vector<std::string>& log, std::string_view wher
 
 std::string CreatePlayer(const TestClient& client, const PlayerRecord& record) {
     auto secret = *PlayerSecret::Generate();
-    {
-        std::lock_guard lock(MadeSecretsMutex());
-        MadeSecrets().push_back(secret);
-    }
     auto reply = client.Post("player_create.php", RecordBody(record), secret);
     auto fields = Split(reply.body, '|');
     EXPECT_EQ(reply.status, 200) << reply.body;
@@ -412,12 +447,32 @@ bool LooksAccepted(std::string_view body) {
     return body.starts_with("Success") || body.starts_with("Returning");
 }
 
-void BackendTest::SetUp() {
-    ServerLog::SetSink([log = log](std::string_view line) {
-        static std::mutex mutex;
-        std::lock_guard lock(mutex);
-        log->emplace_back(line);
+struct ServerLogCapture::Lines {
+    mutable std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+ServerLogCapture::ServerLogCapture() : lines(std::make_shared<Lines>()) {
+    ServerLog::SetSink([lines = lines](std::string_view line) {
+        std::lock_guard lock(lines->mutex);
+        lines->lines.emplace_back(line);
     });
+}
+
+ServerLogCapture::~ServerLogCapture() {
+    // No line arrives once the sink is gone, since the log writes under a lock of its own.
+    ServerLog::SetSink({});
+    ExpectNoSecretIn(lines->lines, "the server");
+}
+
+bool ServerLogCapture::Holds(std::string_view text) const {
+    std::lock_guard lock(lines->mutex);
+    return std::ranges::any_of(lines->lines, [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+void BackendTest::SetUp() {
     MakeDatabaseOrFail(GetParam(), database);
     if (!database) {
         return;
@@ -425,13 +480,6 @@ void BackendTest::SetUp() {
     store = database->OpenStore();
     ASSERT_TRUE(store);
     StartServer();
-}
-
-void BackendTest::TearDown() {
-    server.reset();
-    store.reset();
-    ServerLog::SetSink({});
-    ExpectNoSecretIn(*log, "the server");
 }
 
 void BackendTest::StartServer(ApiOptions options, WeekCalendar calendar, HttpOptions httpOptions) {

@@ -179,8 +179,26 @@ std::string CreatePlayer(const TestClient& client, const PlayerRecord& record);
 std::optional<PlayerRecord> ReadBack(const TestClient& client, const PlayerRecord& record,
                                      std::string_view secret);
 
-/// Fails the test for each line of `log` that holds a secret CreatePlayer made.
+/// Fails the test for each line of `log` that holds a secret some test sent (through TestClient or
+/// RawConnection, CreatePlayer's included).
 void ExpectNoSecretIn(const std::vector<std::string>& log, std::string_view where);
+
+/// Takes the log lines of the servers running in this process while it lives; at its end, fails
+/// the test for each line that holds a secret some test sent.
+class ServerLogCapture {
+  public:
+    ServerLogCapture();
+    ServerLogCapture(const ServerLogCapture&) = delete;
+    ServerLogCapture& operator=(const ServerLogCapture&) = delete;
+    ~ServerLogCapture();
+
+    /// Tells whether a line logged so far holds `text`.
+    bool Holds(std::string_view text) const;
+
+  private:
+    struct Lines;
+    std::shared_ptr<Lines> lines;
+};
 
 /// Tells whether a reply text would count as a success or a returning player for the game.
 bool LooksAccepted(std::string_view body);
@@ -189,8 +207,6 @@ bool LooksAccepted(std::string_view body);
 class BackendTest : public ::testing::TestWithParam<Backend> {
   protected:
     void SetUp() override;
-    /// Checks that no secret reached the server's log.
-    void TearDown() override;
 
     /// Starts the in-process server with these options (SetUp starts one with the defaults).
     void StartServer(ApiOptions options = {}, WeekCalendar calendar = WeekCalendar{},
@@ -199,11 +215,11 @@ class BackendTest : public ::testing::TestWithParam<Backend> {
     /// Returns the client of the running server.
     const TestClient& client() const { return server->client; }
 
+    /// First, so that it outlives the server and checks all that it logged.
+    ServerLogCapture log;
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<Store> store;
     std::unique_ptr<TestServer> server;
-    /// The server's log lines during the test.
-    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace dld::server::test
