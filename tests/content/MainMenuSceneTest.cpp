@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "frontend/MainMenuController.h"
 #include "frontend/RunnerSelectMenuController.h"
 #include "frontend/SelectController.h"
+#include "frontend/UserProfileView.h"
 #include "frontend/ViewController.h"
 #include "platform/Services.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/gameservice/FakeGameService.h"
+#include "platform/gameservice/InitialsBadge.h"
 
 using e2e::TapObject;
 
@@ -303,6 +307,39 @@ TEST_F(MainMenu, ATabPressedWhileAnOverlayIsOpenSaysBackAndClosesIt) {
     EXPECT_FALSE(menu->userProfileVisible);
     EXPECT_FALSE(BackButtonsOn());
     EXPECT_TRUE(view->isMainMenuVisible);
+}
+
+// The service's picture as a sprite holds it: the same pixels, rows from the bottom up.
+std::vector<std::uint8_t> BottomUp(const platform::UserPicture& picture) {
+    const auto row = static_cast<std::ptrdiff_t>(picture.width) * 4;
+    std::vector<std::uint8_t> flipped;
+    for (int y = picture.height - 1; y >= 0; --y) {
+        const auto from = picture.rgba.begin() + row * y;
+        flipped.insert(flipped.end(), from, from + row);
+    }
+    return flipped;
+}
+
+bool ShowsPicture(const engine::Ref<engine::Image>& image, const platform::UserPicture& picture) {
+    const engine::Sprite* sprite = image ? image->sprite().get() : nullptr;
+    return sprite && sprite->pixels && sprite->textureWidth == picture.width &&
+           sprite->textureHeight == picture.height && *sprite->pixels == BottomUp(picture);
+}
+
+// A game service may have the player's picture only later (a phone's is downloaded): the menu
+// looks for it every frame until it comes, and the profile page shows it too.
+TEST_F(MainMenu, TheProfileShowsTheServicesPictureOnceItHasOne) {
+    auto& service = dynamic_cast<platform::FakeGameService&>(*services->gameService);
+    const platform::UserPicture badge = platform::InitialsBadge("Ada Obi", 64);
+    harness.Step(3);
+    EXPECT_FALSE(ShowsPicture(menu->imageProfileImage, badge));
+    service.picture = badge;
+    harness.Step(2);
+    EXPECT_TRUE(ShowsPicture(menu->imageProfileImage, badge)) << "the main page's picture";
+    ASSERT_TRUE(TapObject(harness, "UserProfileButton"));
+    auto* profile = harness.engine().FindObjectOfType<UserProfileView>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(ShowsPicture(profile->view.imageProfileImage, badge)) << "the profile page's";
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -61,35 +64,100 @@ constexpr std::array<Colour, 6> FACES{{{0.42f, 0.20f, 0.45f},
 constexpr Colour LANTERN{0.98f, 0.72f, 0.26f};
 constexpr Colour INK{1.0f, 0.95f, 0.84f};
 
-bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+// A name's text as characters: each UTF-8 sequence decoded, a broken one as U+FFFD.
+std::vector<char32_t> Characters(std::string_view text) {
+    std::vector<char32_t> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = lead < 0x80 ? lead : lead < 0xC0 ? 0xFFFD : lead & (0x7F >> length);
+        std::size_t taken = 1;
+        for (; taken < length && i + taken < text.size(); ++taken) {
+            const auto next = static_cast<unsigned char>(text[i + taken]);
+            if ((next & 0xC0) != 0x80) break;
+            c = (c << 6) | (next & 0x3F);
+        }
+        characters.push_back(taken < length ? 0xFFFD : c);
+        i += taken;
+    }
+    return characters;
+}
+
+enum class CharacterKind { Letter, Separator, Accent };
+
+CharacterKind KindOf(char32_t c) {
+    if (c < 0x80) {
+        return std::isalnum(static_cast<int>(c)) ? CharacterKind::Letter : CharacterKind::Separator;
+    }
+    // A combining accent belongs to the letter before it.
+    if (c >= 0x300 && c < 0x370) return CharacterKind::Accent;
+    // Latin-1's spaces and signs, × and ÷, and the general and CJK punctuation and spaces.
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c < 0x2070) ||
+        (c >= 0x3000 && c < 0x3040))
+        return CharacterKind::Separator;
+    return CharacterKind::Letter;
+}
+
+// The letter of the badge's alphabet that shows `c`: an accented Latin letter shows its base
+// letter; a letter the badge cannot draw shows as "?".
+char DrawnAs(char32_t c) {
+    if (c < 0x80) return static_cast<char>(std::toupper(static_cast<int>(c)));
+    if (c >= 0xC0 && c <= 0xFF) {
+        // À to ß, and à to ÿ in the same order (× and ÷ are no letters).
+        constexpr std::string_view LATIN1 = "AAAAAAACEEEEIIIIDNOOOOO?OUUUUYTS";
+        return c == 0xFF ? 'Y' : LATIN1[(c - 0xC0) & 0x1F];
+    }
+    if (c >= 0x100 && c < 0x180) {
+        // Latin Extended-A in order, as runs of one base letter: Ā ā Ă ă Ą ą are six A's.
+        constexpr std::pair<char, char32_t> RUNS[] = {
+            {'A', 6}, {'C', 8},  {'D', 4},  {'E', 10}, {'G', 8}, {'H', 4}, {'I', 12},
+            {'J', 2}, {'K', 3},  {'L', 10}, {'N', 9},  {'O', 8}, {'R', 6}, {'S', 8},
+            {'T', 6}, {'U', 12}, {'W', 2},  {'Y', 3},  {'Z', 6}, {'S', 1}};
+        char32_t at = c - 0x100;
+        for (const auto& [letter, count] : RUNS) {
+            if (at < count) return letter;
+            at -= count;
+        }
+    }
+    // The other letters of Hausa, Igbo and Yoruba names.
+    constexpr std::pair<char32_t, char> WEST_AFRICAN[] = {
+        {0x181, 'B'},  {0x253, 'B'},  {0x18A, 'D'},  {0x257, 'D'},  {0x198, 'K'},
+        {0x199, 'K'},  {0x1F8, 'N'},  {0x1F9, 'N'},  {0x1E44, 'N'}, {0x1E45, 'N'},
+        {0x1E62, 'S'}, {0x1E63, 'S'}, {0x1EB8, 'E'}, {0x1EB9, 'E'}, {0x1ECA, 'I'},
+        {0x1ECB, 'I'}, {0x1ECC, 'O'}, {0x1ECD, 'O'}, {0x1EE4, 'U'}, {0x1EE5, 'U'}};
+    for (const auto& [letter, drawn] : WEST_AFRICAN) {
+        if (c == letter) return drawn;
+    }
+    return '?';
 }
 
 }  // namespace
 
 std::string Initials(std::string_view name) {
-    std::string letters;
+    // The first letter of each of the first two words, and the first word's second letter.
+    std::vector<char32_t> wordStarts;
+    char32_t secondLetter = 0;
     bool startOfWord = true;
-    for (char c : name) {
-        if (!IsWordChar(c)) {
+    for (char32_t c : Characters(name)) {
+        const CharacterKind kind = KindOf(c);
+        if (kind == CharacterKind::Accent) continue;
+        if (kind == CharacterKind::Separator) {
             startOfWord = true;
             continue;
         }
-        if (startOfWord) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        startOfWord = false;
-        if (letters.size() == 2) return letters;
-    }
-    if (letters.size() == 1) {
-        // One word: its first two letters.
-        for (std::size_t i = 0, seen = 0; i < name.size(); ++i) {
-            if (!IsWordChar(name[i])) continue;
-            if (++seen == 2) {
-                letters += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
-                break;
-            }
+        if (startOfWord) {
+            wordStarts.push_back(c);
+            if (wordStarts.size() == 2) break;
+        } else if (wordStarts.size() == 1 && !secondLetter) {
+            secondLetter = c;
         }
+        startOfWord = false;
     }
-    return letters.empty() ? "?" : letters;
+    // One word: its first two letters.
+    if (wordStarts.size() == 1 && secondLetter) wordStarts.push_back(secondLetter);
+    std::string letters;
+    for (char32_t c : wordStarts) letters += DrawnAs(c);
+    return letters.find_first_not_of('?') == std::string::npos ? "?" : letters;
 }
 
 UserPicture InitialsBadge(std::string_view name, int pixels) {

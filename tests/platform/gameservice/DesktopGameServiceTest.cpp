@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/SceneHarness.h"
 #include "platform/gameservice/DesktopGameService.h"
+#include "platform/gameservice/InitialsBadge.h"
 
 namespace {
 
@@ -106,4 +108,16 @@ TEST(DesktopGameService, AnIdentityWithoutAUsableNameKeepsItsId) {
     EXPECT_EQ(player.id, "desktop-0000000000000000000000ab");
     EXPECT_EQ(player.name, "Runner 00ab");
     EXPECT_TRUE(KeptAside(harness.dataFolder()).empty());
+}
+
+TEST(DesktopGameService, ThePictureIsTheBadgeOfThePlayersNameOnceSignedIn) {
+    engine::SceneHarness harness;
+    std::ofstream(harness.dataFolder() / "local-player.json")
+        << R"({"id": "desktop-0000000000000000000000ab", "name": "Ada Obi"})";
+    platform::DesktopGameService service(harness.dataFolder());
+    EXPECT_FALSE(service.localUserImage()) << "no picture before sign-in";
+    service.Authenticate(nullptr);
+    const std::optional<platform::UserPicture> picture = service.localUserImage();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->rgba, platform::InitialsBadge("Ada Obi").rgba);
 }
