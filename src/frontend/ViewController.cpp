@@ -26,7 +26,7 @@ void ViewController::Start() {
             YesExitPressed();
         });
     }
-    if (exitStayButton) exitStayButton->AddListener([this] { DismissExitMessage(); });
+    if (exitStayButton) exitStayButton->AddListener([this] { StayInGame(); });
 }
 
 MainMenuController* ViewController::Menu() const {
@@ -138,4 +138,9 @@ void ViewController::DismissExitMessage() {
     Show(exitMessagePanel, false);
     isWorking = false;
     ShowLoadingScreen();
+}
+
+void ViewController::StayInGame() {
+    DismissExitMessage();
+    CancelOrNoExitPressed();
 }

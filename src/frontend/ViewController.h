@@ -64,8 +64,10 @@ class ViewController : public engine::Component {
     void ShowLoadingScreen();
     /// The exit post's success: quits.
     void FinishJob();
-    /// Hides the exit failure message and gives the menu back.
+    /// Hides the exit failure message, back to the exit question.
     void DismissExitMessage();
+    /// The failure message's STAY: closes it and the exit question, and gives the menu back.
+    void StayInGame();
     /// The record post before quitting, as a resumable task.
     engine::Task UpdatePlayerData();
 

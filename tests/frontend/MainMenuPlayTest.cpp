@@ -6,6 +6,7 @@
 #include "e2e/ScreenTaps.h"
 #include "foundation/GameController.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/ViewController.h"
 #include "online/OnlineFixture.h"
 #include "online/PlayerRecord.h"
 
@@ -44,6 +45,18 @@ class MenuPlay : public OnlineFixture {
         return *harness.engine().FindObjectOfType<MainMenuController>();
     }
     std::string Scene() { return harness.engine().scenes().activeSceneName(); }
+
+    // What the server keeps for the player: a create for the same id hands it back.
+    Fields Stored() {
+        auto again = Api().PostCreate(Api().BaseUrl(),
+                                      online::RecordValues{.playerId = "gp-7"}.Form(), "gp-7");
+        online::RecordValues stored;
+        EXPECT_TRUE(Await(again));
+        EXPECT_TRUE(online::IsReturning(again->getText())) << again->getText();
+        EXPECT_TRUE(online::ParseRecordReply(again->getText(), stored));
+        return AsPairs(stored.Form());
+    }
+    bool Quit() { return harness.engine().application().quitRequested(); }
 };
 
 }  // namespace
@@ -101,15 +114,8 @@ TEST_F(MenuPlay, PlaySavesTheWholeRecordThenOpensTheRun) {
     EXPECT_EQ(player().getUsername(), "Ada_Obi")
         << "the reply, as the server stored it, is applied";
 
-    // A create for the same id hands back what the server keeps: exactly what the menu posted.
-    auto again =
-        Api().PostCreate(Api().BaseUrl(), online::RecordValues{.playerId = "gp-7"}.Form(), "gp-7");
-    ASSERT_TRUE(Await(again));
-    ASSERT_TRUE(online::IsReturning(again->getText())) << again->getText();
-    online::RecordValues stored;
-    ASSERT_TRUE(online::ParseRecordReply(again->getText(), stored));
     posted.username = "Ada_Obi";
-    EXPECT_EQ(AsPairs(stored.Form()), AsPairs(posted.Form()));
+    EXPECT_EQ(Stored(), AsPairs(posted.Form())) << "the server keeps exactly what the menu posted";
 }
 
 TEST_F(MenuPlay, NetworkDownShowsAMessageAndTheMenuStaysUsable) {
@@ -149,4 +155,70 @@ TEST_F(MenuPlay, ARefusedPostAppliesNothingAndSaysSo) {
     EXPECT_TRUE(menu.errorMessage.starts_with("Error")) << menu.errorMessage;
     EXPECT_EQ(player().getUsername(), "Ada:Obi") << "nothing of the reply is applied";
     EXPECT_EQ(Scene(), "MainMenuScene");
+}
+
+TEST_F(MenuPlay, ExitSavesTheWholeRecordThenQuits) {
+    ASSERT_TRUE(
+        online::ApplyRecordReply("Success|Ada|google_play_games|900|7|3|101|102|103|104|105|"
+                                 "106|107|108|109|110|111|1|2|3|4|5|0|1|2|gp-7",
+                                 player()));
+    OpenMenu();
+    auto& view = *harness.engine().FindObjectOfType<ViewController>();
+    player().setNoOfAsa(4321);  // earned since the last post
+
+    ASSERT_TRUE(TapObject(harness, "ExitButton"));
+    ASSERT_TRUE(view.panelExitGame->activeSelf());
+    ASSERT_TRUE(TapObject(harness, "YesExitButton"));
+    ASSERT_TRUE(WaitFor(harness, [&] { return Quit(); }));
+    EXPECT_TRUE(harness.Logged("DONE IN FINISH FUNCTION"));
+    EXPECT_EQ(Stored(), AsPairs(online::RecordValues::FromProfile(player()).Form()));
+}
+
+// Quitting on a failed save would lose what the player earned since the last post: the game
+// says so and stays, and the player may try again or stay.
+TEST_F(MenuPlay, ExitWithTheServerDownSaysSoAndQuitsOnlyOnceASaveSucceeds) {
+    harness.engine().SetWebClient(std::make_unique<engine::CurlWebClient>());
+    server.Stop();
+    OpenMenu();
+    auto& view = *harness.engine().FindObjectOfType<ViewController>();
+    player().setNoOfAsa(555);
+    auto exitAndFail = [&] {
+        ASSERT_TRUE(TapObject(harness, "ExitButton"));
+        ASSERT_TRUE(TapObject(harness, "YesExitButton"));
+        ASSERT_TRUE(WaitFor(harness, [&] { return view.exitMessagePanel->activeSelf(); }));
+        EXPECT_EQ(view.exitMessageText->text, ViewController::NETWORK_ERROR_TEXT);
+        EXPECT_FALSE(view.errorMessage.empty());
+        harness.Step(30);
+        EXPECT_FALSE(Quit());
+    };
+    exitAndFail();
+
+    ASSERT_TRUE(TapObject(harness, "ExitStayButton"));
+    for (const auto& panel :
+         {view.exitMessagePanel, view.savingPlayerDataPanel, view.panelExitGame})
+        EXPECT_FALSE(panel->activeSelf()) << panel->name();
+    EXPECT_FALSE(view.isWorking);
+    ASSERT_TRUE(TapObject(harness, "ShopTabButton"));
+    EXPECT_TRUE(view.isShopVisible) << "the menu is the player's again";
+    ASSERT_TRUE(TapObject(harness, "MainMenuTabButton"));
+    EXPECT_FALSE(Quit());
+
+    exitAndFail();
+    ASSERT_TRUE(server.Restart());
+    ASSERT_TRUE(TapObject(harness, "ExitRetryButton"));
+    ASSERT_TRUE(WaitFor(harness, [&] { return Quit(); })) << "TRY AGAIN saves, then quits";
+    EXPECT_EQ(Stored(), AsPairs(online::RecordValues::FromProfile(player()).Form()));
+}
+
+TEST_F(MenuPlay, ARefusedExitSaveSaysSoAndDoesNotQuit) {
+    services->secrets = std::make_unique<platform::MemorySecretStore>();
+    OpenMenu();
+    auto& view = *harness.engine().FindObjectOfType<ViewController>();
+    ASSERT_TRUE(TapObject(harness, "ExitButton"));
+    ASSERT_TRUE(TapObject(harness, "YesExitButton"));
+    ASSERT_TRUE(WaitFor(harness, [&] { return view.exitMessagePanel->activeSelf(); }));
+    EXPECT_EQ(view.exitMessageText->text, ViewController::REFUSED_TEXT);
+    EXPECT_TRUE(view.errorMessage.starts_with("Error")) << view.errorMessage;
+    harness.Step(30);
+    EXPECT_FALSE(Quit());
 }
