@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/SceneCatalog.h"
+#include "content/sound/SoundLibrary.h"
 #include "e2e/ScreenTaps.h"
+#include "engine/AudioSource.h"
 #include "engine/SceneHarness.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Constants.h"
@@ -340,6 +343,37 @@ TEST_F(MainMenu, TheProfileShowsTheServicesPictureOnceItHasOne) {
     auto* profile = harness.engine().FindObjectOfType<UserProfileView>();
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(ShowsPicture(profile->view.imageProfileImage, badge)) << "the profile page's";
+}
+
+// The monkey behind the menu chatters, one clip drawn at random after another, while sound
+// effects are on, and starts no chatter once the player switches them off.
+TEST_F(MainMenu, TheMonkeyChattersOneClipAfterAnotherUntilEffectsAreSwitchedOff) {
+    engine::GameObject* monkey = engine::GameObject::Find("MainMenuMonkey");
+    ASSERT_NE(monkey, nullptr);
+    const engine::AudioSource& voice = *monkey->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(GameController::instance->isSfxOn);
+    std::set<std::string> heard;
+    int chatters = voice.oneShotCount();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        const bool sounding = voice.isPlaying();
+        harness.Step();
+        if (voice.oneShotCount() == chatters) continue;
+        EXPECT_FALSE(sounding) << "a chatter starts only once the last has ended";
+        EXPECT_EQ(voice.oneShotCount(), chatters + 1);
+        chatters = voice.oneShotCount();
+        heard.insert(voice.lastOneShot());
+    }
+    EXPECT_GE(chatters, 10) << "20 s of chatter";
+    EXPECT_GE(heard.size(), 3u) << "the clips are drawn from the monkey's four";
+    for (const std::string& clip : heard)
+        EXPECT_TRUE(clip.starts_with(sound::SoundLibrary::MONKEY_CHATTER)) << clip;
+
+    ASSERT_TRUE(TapObject(harness, "SettingsButton"));
+    ASSERT_TRUE(TapObject(harness, "SfxButton"));
+    ASSERT_FALSE(GameController::instance->isSfxOn);
+    chatters = voice.oneShotCount();
+    harness.StepSeconds(20);
+    EXPECT_EQ(voice.oneShotCount(), chatters);
 }
 
 }  // namespace
