@@ -8,8 +8,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -42,6 +45,19 @@ void LocalServer::LaunchOnAFreshPort() {
     for (int attempt = 0; attempt < 50; ++attempt) {
         if (Launch(PickPort())) return;
     }
+    ReportFailure();
+}
+
+void LocalServer::ReportFailure() const {
+    // A test that only sees "false" cannot tell a busy port from a server that crashed.
+    std::cerr << "dusk-server did not come up: " << failure << '\n';
+}
+
+std::string LocalServer::Diagnostics() const {
+    std::ifstream in(folder / "stderr.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 LocalServer::~LocalServer() {
@@ -75,6 +91,7 @@ bool LocalServer::Launch(int wantedPort) {
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         child = -1;
+        failure = std::string("it could not be started: ") + std::strerror(failed);
         return false;
     }
     // The server names its port on its first line: "dusk-server listening on http://HOST:PORT".
@@ -93,11 +110,17 @@ bool LocalServer::Launch(int wantedPort) {
         int status = 0;
         if (::waitpid(child, &status, WNOHANG) == child) {
             child = -1;
+            failure = "on port " + std::to_string(wantedPort) + " it exited with status " +
+                      std::to_string(status) + ", saying: " + Diagnostics();
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (port <= 0) Stop();
+    if (port <= 0) {
+        Stop();
+        failure = "on port " + std::to_string(wantedPort) +
+                  " it named no listening address within 15 s; it said: " + Diagnostics();
+    }
     return port > 0;
 }
 
@@ -124,7 +147,10 @@ bool LocalServer::Restart() {
     // The old process's socket may take a moment to be released on a loaded machine.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!Launch(keep)) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ReportFailure();
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return true;

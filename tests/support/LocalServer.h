@@ -33,12 +33,17 @@ class LocalServer {
   private:
     void LaunchOnAFreshPort();
     bool Launch(int wantedPort);
+    /// What the server wrote to its diagnostics so far.
+    std::string Diagnostics() const;
+    /// Prints why the last launch failed, for the failing test's output.
+    void ReportFailure() const;
 
     std::string program;
     std::vector<std::string> extraArgs;
     std::filesystem::path folder;
     pid_t child = -1;
     int port = 0;
+    std::string failure;
 };
 
 }  // namespace testsupport
