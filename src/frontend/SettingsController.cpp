@@ -1,6 +1,7 @@
 #include "frontend/SettingsController.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "engine/PngEncoder.h"
@@ -144,20 +145,12 @@ void SettingsController::RedeemCodeVisibility(bool shouldDisplay) {
     Show(redeemCodePanel, shouldDisplay);
 }
 
-bool SettingsController::OnPhone() const {
-    auto platform = engine().application().platform();
-    return platform == engine::RuntimePlatform::Android ||
-           platform == engine::RuntimePlatform::IPhonePlayer;
-}
-
 void SettingsController::Share(const std::filesystem::path& file) {
     platform::ShareRequest request{file, SHARE_SUBJECT, SHARE_TEXT};
-    if (OnPhone()) {
-        platform::Services::Of(engine()).shareSheet->Share(request);
-        return;
-    }
-    // No sheet on a desktop: the player is told where the picture and its words are.
-    if (shareNoteText) shareNoteText->text = platform::KeepShareOnDesktop(request);
+    // Where no sheet opened (a desktop, a browser) the player reads what was done instead.
+    std::optional<std::string> note = platform::Services::Of(engine()).shareSheet->Share(request);
+    if (!note) return;
+    if (shareNoteText) shareNoteText->text = *note;
     Show(shareNotePanel, true);
 }
 

@@ -79,5 +79,4 @@ class SettingsController : public engine::Component {
   private:
     void ShowSwitch(const std::array<engine::Ref<engine::GameObject>, 2>& sprites, bool on);
     void Share(const std::filesystem::path& file);
-    bool OnPhone() const;
 };

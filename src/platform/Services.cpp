@@ -29,7 +29,7 @@ std::unique_ptr<Services> Services::Desktop(
     services->advertSdk = std::make_unique<DesktopAdNetwork>(dataFolder, std::move(timer));
     services->store = std::make_unique<DesktopStore>(dataFolder);
     services->secrets = std::make_unique<FileSecretStore>(dataFolder);
-    services->shareSheet = std::make_unique<NoShareSheet>();
+    services->shareSheet = std::make_unique<DesktopShareSheet>();
     return services;
 }
 

@@ -74,7 +74,8 @@ TEST_F(Settings, MusicOffIsSavedAtOnceAndShownWhenTheScreenOpensAgain) {
     EXPECT_FALSE(Shows(again.musicBtnSprites[0]));
 }
 
-TEST_F(Settings, SharingOnADesktopWritesThePictureAndTheEventAndOpensNoSheet) {
+TEST_F(Settings, SharingOnADesktopWritesThePictureAndItsWordsAndSaysWhere) {
+    services->shareSheet = std::make_unique<platform::DesktopShareSheet>();
     SettingsController& settings = Open();
     ASSERT_TRUE(TapObject(harness, "ShareButton"));
     harness.Step(3);
@@ -85,7 +86,6 @@ TEST_F(Settings, SharingOnADesktopWritesThePictureAndTheEventAndOpensNoSheet) {
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     EXPECT_EQ(
         std::count(Events().begin(), Events().end(), std::string(Constants::SHARED_GAME_LINK)), 1);
-    EXPECT_TRUE(Sheets().empty()) << "no sheet on a desktop";
     EXPECT_TRUE(Shows(settings.shareNotePanel)) << "the player is told where the picture went";
     EXPECT_NE(settings.shareNoteText->text.find(SharedPicture().string()), std::string::npos);
     std::ifstream words(SharedPicture().parent_path() / "shared text.txt");
@@ -99,8 +99,7 @@ TEST_F(Settings, SharingOnADesktopWritesThePictureAndTheEventAndOpensNoSheet) {
 }
 
 TEST_F(Settings, SharingOnAPhoneOpensTheSheetWithThePicture) {
-    harness.engine().application().setPlatform(engine::RuntimePlatform::Android);
-    Open();
+    SettingsController& settings = Open();
     ASSERT_TRUE(TapObject(harness, "ShareButton"));
     harness.Step(3);
     ASSERT_EQ(Sheets().size(), 1u);
@@ -109,6 +108,18 @@ TEST_F(Settings, SharingOnAPhoneOpensTheSheetWithThePicture) {
     EXPECT_EQ(Sheets()[0].text, "Best runner game out there");
     EXPECT_EQ(
         std::count(Events().begin(), Events().end(), std::string(Constants::SHARED_GAME_LINK)), 1);
+    EXPECT_FALSE(Shows(settings.shareNotePanel)) << "the phone's own sheet says the rest";
+}
+
+TEST_F(Settings, ASheetThatCouldNotOpenShowsWhatItDidInstead) {
+    // A browser page copies the words to the clipboard and says so.
+    dynamic_cast<platform::RecordingShareSheet&>(*services->shareSheet).note = "Copied";
+    SettingsController& settings = Open();
+    ASSERT_TRUE(TapObject(harness, "ShareButton"));
+    harness.Step(3);
+    ASSERT_EQ(Sheets().size(), 1u);
+    EXPECT_TRUE(Shows(settings.shareNotePanel));
+    EXPECT_EQ(settings.shareNoteText->text, "Copied");
 }
 
 TEST_F(Settings, ThePagesButtonsOpenTheirAddressesAndLogoutReturnsToSignIn) {

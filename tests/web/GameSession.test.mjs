@@ -15,6 +15,7 @@ import { test } from 'node:test';
 import { openBrowser } from './support/Chromium.mjs';
 import { ConsoleLines } from './support/ConsoleLines.mjs';
 import { DuskServer } from './support/DuskServer.mjs';
+import { drawnFrames } from './support/Frames.mjs';
 import { measurePicture } from './support/Picture.mjs';
 
 const webRoot = process.env.DLD_WEB_ROOT ?? path.resolve('build-web/web');
@@ -43,14 +44,6 @@ function requireBrowserBuild() {
   if (!fs.existsSync(path.join(webRoot, 'index.html'))) {
     assert.fail(`no browser build in ${webRoot}: run scripts/web to build it (scripts/test does)`);
   }
-}
-
-// Lets the page draw a few more frames, so a screenshot shows the scene a log line announced.
-async function drawnFrames(page, frames) {
-  await page.evaluate((count) => new Promise((resolve) => {
-    const next = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => next(left - 1)));
-    next(count);
-  }), frames);
 }
 
 // The bytes of the replies' bodies as they came over the wire (compressed; none for a 304).

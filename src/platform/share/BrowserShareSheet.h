@@ -8,7 +8,7 @@ namespace platform {
 /// subject before it) to the clipboard for the player to paste wherever they like.
 class BrowserShareSheet : public ShareSheet {
   public:
-    void Share(const ShareRequest& request) override;
+    std::optional<std::string> Share(const ShareRequest& request) override;
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::string KeepShareOnDesktop(const ShareRequest& request) {
+std::optional<std::string> DesktopShareSheet::Share(const ShareRequest& request) {
     const std::filesystem::path textFile = request.file.parent_path() / "shared text.txt";
     std::ofstream out(textFile, std::ios::trunc);
     out << request.subject << "\n" << request.text << "\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,31 +14,34 @@ struct ShareRequest {
     std::string text;
 };
 
-/// The phone's native share sheet. Desktops have none: there the game keeps what it would share
-/// where the player can find it (`KeepShareOnDesktop`).
+/// How the platform shares: a phone opens its native share sheet; a platform without one does
+/// what it can instead and says what it did, for the player to read.
 class ShareSheet {
   public:
     virtual ~ShareSheet() = default;
-    /// Opens the sheet with the file attached, the subject and the text.
-    virtual void Share(const ShareRequest& request) = 0;
+    /// Shares the file, the subject and the text. Returns the line to show the player when no
+    /// sheet of the platform's own opened (what was done instead), nothing when one did.
+    virtual std::optional<std::string> Share(const ShareRequest& request) = 0;
 };
 
-/// The desktop's sheet: there is none, so sharing through it opens nothing.
-class NoShareSheet : public ShareSheet {
+/// The desktop's stand-in for a sheet: writes the text beside the picture as "shared text.txt"
+/// and answers the line that tells the player where both are (the line says so when the text
+/// could not be written).
+class DesktopShareSheet : public ShareSheet {
   public:
-    void Share(const ShareRequest&) override {}
+    std::optional<std::string> Share(const ShareRequest& request) override;
 };
 
-/// A sheet for tests: remembers every request it was opened with.
+/// A sheet for tests: remembers every request it was opened with and answers `note` (nothing, as
+/// a phone's sheet does, unless a test sets one).
 class RecordingShareSheet : public ShareSheet {
   public:
-    void Share(const ShareRequest& request) override { requests.push_back(request); }
+    std::optional<std::string> Share(const ShareRequest& request) override {
+        requests.push_back(request);
+        return note;
+    }
     std::vector<ShareRequest> requests;
+    std::optional<std::string> note;
 };
-
-/// The desktop's stand-in for the sheet: writes the text beside the picture as "shared text.txt"
-/// and returns the line that tells the player where both are; the line says so when the text
-/// could not be written.
-std::string KeepShareOnDesktop(const ShareRequest& request);
 
 }  // namespace platform
