@@ -16,9 +16,6 @@ namespace {
 using apptest::Picture;
 using apptest::RunGame;
 
-// Scenes whose builders do not draw anything yet; they are kept out of the checks until they do.
-const std::set<std::string> STILL_EMPTY = {"SplashScene"};
-
 bool HaveDisplay() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
@@ -94,11 +91,6 @@ TEST_F(ScreenshotTest, EverySceneAndEveryMomentOfARunDrawAPictureOfTheirOwn) {
         SCOPED_TRACE(name);
         ASSERT_EQ(picture.width, 540);
         ASSERT_EQ(picture.height, 960);
-        if (STILL_EMPTY.count(name)) {
-            if (!picture.Blank())
-                std::cout << name << " draws something now: take it off STILL_EMPTY\n";
-            return;
-        }
         EXPECT_FALSE(picture.Blank())
             << "colours " << picture.DistinctColours() << ", spread " << picture.BrightnessSpread();
         for (const auto& [other, earlier] : pictures) {
