@@ -51,6 +51,27 @@ std::string LongFrames(const std::vector<double>& times, const std::vector<doubl
         figures(times), times.size(), figures(processor));
 }
 
+// The frames after the first second that took longer than a display period, phase by phase
+// (seconds): which part of the frame the long ones spend their time in.
+struct SlowFrames {
+    long count = 0;
+    double game = 0.0, drawing = 0.0, showing = 0.0;
+
+    void Add(double gameSeconds, double drawingSeconds, double showingSeconds) {
+        ++count;
+        game += gameSeconds;
+        drawing += drawingSeconds;
+        showing += showingSeconds;
+    }
+    std::string Line(double period) const {
+        const double each = 1e3 / static_cast<double>(std::max(1L, count));
+        return fmt::format(
+            "frames longer than {:.1f} ms after the first second: {}; on average {:.2f} ms of "
+            "game, {:.2f} ms of drawing calls, {:.2f} ms showing",
+            period * 1e3, count, game * each, drawing * each, showing * each);
+    }
+};
+
 }  // namespace
 
 // The frame loop's clock and its figures, from the first frame to the last.
@@ -69,6 +90,18 @@ struct DesktopPlatform::FrameLoop {
     Uint64 last = start;
     long framesDrawn = 0;
     std::vector<double> frameTimes, frameProcessorTimes;
+    SlowFrames slow;
+    // One frame's figures: it began at `begun`, drew for `drawing` seconds within its game's
+    // frame, which ended at `drawn`, and was shown at `shown`.
+    void Record(Uint64 begun, double drawing, Uint64 drawn, Uint64 shown, double cpuAtBegin) {
+        frameSeconds += seconds(begun, drawn);
+        showSeconds += seconds(drawn, shown);
+        if (seconds(start, begun) < 1.0) return;
+        frameTimes.push_back(seconds(begun, shown) * 1e3);
+        frameProcessorTimes.push_back((ThreadCpuSeconds() - cpuAtBegin) * 1e3);
+        if (seconds(begun, shown) > period)
+            slow.Add(seconds(begun, drawn) - drawing, drawing, seconds(drawn, shown));
+    }
 };
 
 DesktopPlatform::DesktopPlatform(Engine& engine) : engine(engine) {}
@@ -225,16 +258,12 @@ DesktopPlatform::FrameStep DesktopPlatform::StepFrame() {
     at.last = frameStart;
     engine.application().setScreenSize(window.pixelWidth(), window.pixelHeight());
     input.SetScreen(window.pixelWidth(), window.pixelHeight(), window.pixelsPerPoint());
+    const double drawingBefore = at.drawSeconds;
     engine.Frame(realSeconds);
     const Uint64 drawn = SDL_GetPerformanceCounter();
     window.Present();
     const Uint64 shown = SDL_GetPerformanceCounter();
-    at.frameSeconds += at.seconds(frameStart, drawn);
-    at.showSeconds += at.seconds(drawn, shown);
-    if (at.seconds(at.start, frameStart) >= 1.0) {
-        at.frameTimes.push_back(at.seconds(frameStart, shown) * 1e3);
-        at.frameProcessorTimes.push_back((ThreadCpuSeconds() - cpuAtFrameStart) * 1e3);
-    }
+    at.Record(frameStart, at.drawSeconds - drawingBefore, drawn, shown, cpuAtFrameStart);
     if (at.framesDrawn == 0 && options.startedAt) {
         const std::chrono::duration<double, std::milli> since =
             std::chrono::steady_clock::now() - *options.startedAt;
@@ -266,6 +295,7 @@ int DesktopPlatform::EndFrames() {
         at.showSeconds * 1e3 / frames, cpu * 1e3 / frames, at.drawCalls / frames,
         at.triangles / frames, lastDrawn.drawCalls, lastDrawn.triangles, lastDrawn.culled));
     engine.log().Write(LongFrames(at.frameTimes, at.frameProcessorTimes));
+    engine.log().Write(at.slow.Line(at.period));
     loop.reset();
     return 0;
 }
