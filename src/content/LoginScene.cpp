@@ -30,8 +30,7 @@ void BuildLoginScene(engine::Engine& engine) {
     uikit::Label(canvas, "Title", "DUSK\nLANTERN\nDASH", Place::FromTop(260, {1000, 560}), 150,
                  colors::Lantern)
         .bold = true;
-    uikit::Label(canvas, "Tagline", "Run the village track before the Zuruzare catches you",
-                 Place::FromTop(860, {960, 140}), 44, colors::Dim);
+    uikit::Label(canvas, "Tagline", GAME_TAGLINE, Place::FromTop(860, {960, 140}), 44, colors::Dim);
 
     auto& login = engine.CreateObject("ControllerLogin").AddComponent<ControllerLogin>();
     login.PlayGamesUI = &SignInGroup(canvas, "PlayGamesUI", "SIGN IN", login.ButtonPlayGames);

@@ -4,7 +4,11 @@ namespace engine {
 class Engine;
 }
 
-/// The splash: the splash script, which opens sign-in after 3 s.
+/// The game's line under its name, on the splash and on sign-in.
+inline constexpr const char* GAME_TAGLINE = "Run the village track before the Zuruzare catches you";
+
+/// The splash: the game's lantern, name and line, and the splash script, which opens sign-in
+/// after 3 s.
 void BuildSplashScene(engine::Engine& engine);
 /// Sign-in.
 void BuildLoginScene(engine::Engine& engine);

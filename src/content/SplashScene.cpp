@@ -21,6 +21,6 @@ void BuildSplashScene(engine::Engine& engine) {
     uikit::Label(area, "Title", "DUSK LANTERN DASH", Place::Centered({0, -170}, {1040, 130}), 80,
                  colors::Lantern)
         .bold = true;
-    uikit::Label(area, "Tagline", "Run the village track before the Zuruzare catches you",
-                 Place::Centered({0, -310}, {960, 130}), 44, colors::Dim);
+    uikit::Label(area, "Tagline", GAME_TAGLINE, Place::Centered({0, -310}, {960, 130}), 44,
+                 colors::Dim);
 }

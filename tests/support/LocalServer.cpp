@@ -53,11 +53,11 @@ void LocalServer::ReportFailure() const {
     std::cerr << "dusk-server did not come up: " << failure << '\n';
 }
 
-std::string LocalServer::Diagnostics() const {
+std::string LocalServer::Failure(int wantedPort, const std::string& what) const {
     std::ifstream in(folder / "stderr.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::stringstream said;
+    said << in.rdbuf();
+    return "on port " + std::to_string(wantedPort) + " it " + what + "; it said: " + said.str();
 }
 
 LocalServer::~LocalServer() {
@@ -110,16 +110,14 @@ bool LocalServer::Launch(int wantedPort) {
         int status = 0;
         if (::waitpid(child, &status, WNOHANG) == child) {
             child = -1;
-            failure = "on port " + std::to_string(wantedPort) + " it exited with status " +
-                      std::to_string(status) + ", saying: " + Diagnostics();
+            failure = Failure(wantedPort, "exited with status " + std::to_string(status));
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (port <= 0) {
         Stop();
-        failure = "on port " + std::to_string(wantedPort) +
-                  " it named no listening address within 15 s; it said: " + Diagnostics();
+        failure = Failure(wantedPort, "named no listening address within 15 s");
     }
     return port > 0;
 }

@@ -33,8 +33,9 @@ class LocalServer {
   private:
     void LaunchOnAFreshPort();
     bool Launch(int wantedPort);
-    /// What the server wrote to its diagnostics so far.
-    std::string Diagnostics() const;
+    /// Why a launch on `wantedPort` failed: `what` happened, then what the server wrote to its
+    /// diagnostics.
+    std::string Failure(int wantedPort, const std::string& what) const;
     /// Prints why the last launch failed, for the failing test's output.
     void ReportFailure() const;
 

@@ -7,23 +7,13 @@
 // Settings (CTest sets them): DUSK_SERVER, the server binary; DLD_WEB_ROOT, the browser build
 // (scripts/web makes it); DLD_WEB_TEST_OUTPUT, where the screenshots and logs go.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { openBrowser } from './support/Chromium.mjs';
-import { ConsoleLines } from './support/ConsoleLines.mjs';
-import { DuskServer } from './support/DuskServer.mjs';
 import { drawnFrames } from './support/Frames.mjs';
 import { measurePicture } from './support/Picture.mjs';
+import { LOAD_MS, openServedGame } from './support/ServedGame.mjs';
 
-const webRoot = process.env.DLD_WEB_ROOT ?? path.resolve('build-web/web');
-const serverBinary = process.env.DUSK_SERVER ?? path.resolve('build/bin/dusk-server');
-const output = process.env.DLD_WEB_TEST_OUTPUT ?? fs.mkdtempSync(path.join(os.tmpdir(), 'dld-web-'));
-
-// Generous: SwiftShader draws on the processor of a machine that other tests load too.
-const LOAD_MS = 180_000;
 const RUN_SECONDS = 20;
 const RUN_MS = RUN_SECONDS * 1000 + LOAD_MS;
 
@@ -40,12 +30,6 @@ const SIGNALS = {
   summary: /^scene: GameSummaryScene/,
 };
 
-function requireBrowserBuild() {
-  if (!fs.existsSync(path.join(webRoot, 'index.html'))) {
-    assert.fail(`no browser build in ${webRoot}: run scripts/web to build it (scripts/test does)`);
-  }
-}
-
 // The bytes of the replies' bodies as they came over the wire (compressed; none for a 304).
 async function downloadedBytes(responses) {
   const sizes = await Promise.all(responses.map((response) => response.request().sizes()));
@@ -54,20 +38,7 @@ async function downloadedBytes(responses) {
 
 test('the browser game plays a whole session against the server and keeps its player',
      { timeout: LOAD_MS * 4 + RUN_MS }, async (t) => {
-  requireBrowserBuild();
-  fs.mkdirSync(output, { recursive: true });
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dld-web-session-'));
-  const server = await DuskServer.start({ binary: serverBinary, webRoot, folder });
-  const browser = await openBrowser(path.join(folder, 'profile'));
-  t.after(async () => {
-    await browser.close();
-    await server.stop();
-    fs.cpSync(server.logFile, path.join(output, 'dusk-server.log'));
-    fs.rmSync(folder, { recursive: true, force: true });
-  });
-  const page = browser.pages()[0] ?? await browser.newPage();
-  const consoleLines = new ConsoleLines(page);
-  t.after(() => fs.writeFileSync(path.join(output, 'console.log'), consoleLines.lines.join('\n')));
+  const { server, browser, page, consoleLines, output } = await openServedGame(t, 'session');
   const pageFiles = [];
   page.on('response', (response) => {
     if (!new URL(response.url()).pathname.startsWith('/apis/')) pageFiles.push(response);

@@ -12,9 +12,7 @@ import { test } from 'node:test';
 import zlib from 'node:zlib';
 
 import { DuskServer } from './support/DuskServer.mjs';
-
-const webRoot = process.env.DLD_WEB_ROOT ?? path.resolve('build-web/web');
-const serverBinary = process.env.DUSK_SERVER ?? path.resolve('build/bin/dusk-server');
+import { requireBrowserBuild, serverBinary, webRoot } from './support/ServedGame.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -48,8 +46,7 @@ function pageFiles(folder, prefix = '') {
 
 test('every file of the browser build is served with its type, cached and compressed',
      { timeout: 120_000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(webRoot, 'index.html')),
-            `no browser build in ${webRoot}: run scripts/web to build it (scripts/test does)`);
+  requireBrowserBuild();
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dld-web-served-'));
   const server = await DuskServer.start({ binary: serverBinary, webRoot, folder });
   t.after(async () => {
